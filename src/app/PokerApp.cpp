@@ -1,0 +1,53 @@
+#include "app/PokerApp.h"
+
+#include <QEvent>
+#include <QTimer>
+
+#include "platform/SilentSound.h"
+#include "platform/qt/QtPlatform.h"
+#include "table/Startup.h"
+#include "ui/MainWindowView.h"
+
+namespace poker {
+
+namespace {
+// Tells once when a widget is first shown.
+class ShownWatcher : public QObject {
+ public:
+  ShownWatcher(QWidget* target, std::function<void()> onShown)
+      : onShown_(std::move(onShown)) {
+    target->installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Show && onShown_) {
+      auto call = std::move(onShown_);
+      onShown_ = nullptr;
+      QTimer::singleShot(0, this, call);
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> onShown_;
+};
+}  // namespace
+
+int runPokerVora(QApplication& app, const std::function<void(ui::MainWindowView&)>& onShown) {
+  app.setQuitOnLastWindowClosed(false);  // the game decides when it ends
+  QtPlatform platform(std::make_unique<SilentSoundDevice>());
+  Game game(platform);
+  attachHandlers(game);
+  ui::MainWindowView view(game);
+  game.onRefresh = [&view] { view.render(); };
+  ShownWatcher watcher(&view, onShown ? std::function<void()>([&] { onShown(view); })
+                                      : std::function<void()>());
+
+  Form_Initialize(game);
+  game.refresh();
+  if (game.closed()) return 0;
+  const int code = app.exec();
+  game.onRefresh = nullptr;
+  return code;
+}
+
+}  // namespace poker

@@ -1,0 +1,114 @@
+#pragma once
+// The services the game takes from the operating system. The game sees only
+// these interfaces (standard C++); the program wires the Qt implementations,
+// the tests the scripted ones.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace poker {
+
+// A seedable generator of values in [0, 1). Re-seeding mixes the value into
+// the current state; it does not restart a fixed sequence.
+class Random {
+ public:
+  virtual ~Random() = default;
+  virtual void reseed(float value) = 0;
+  virtual float next() = 0;
+};
+
+// The game's generator: a 64-bit mixing state. A fresh one starts from a
+// fixed state, so re-seeding a fresh one with v always gives the same draws.
+class MixingGenerator final : public Random {
+ public:
+  static constexpr std::uint64_t kFreshState = 0x50C3E7A1D2B4F609ULL;
+  explicit MixingGenerator(std::uint64_t state = kFreshState) : state_(state) {}
+  static MixingGenerator fromEntropy();
+  void reseed(float value) override;
+  float next() override;
+
+ private:
+  std::uint64_t state_;
+};
+
+// Per-user store of text values by application, section and key; a missing
+// key reads as the empty text.
+class SettingsStore {
+ public:
+  virtual ~SettingsStore() = default;
+  virtual std::string read(const std::string& app, const std::string& section,
+                           const std::string& key) = 0;
+  virtual void write(const std::string& app, const std::string& section, const std::string& key,
+                     const std::string& value) = 0;
+};
+
+// Locale-aware number texts.
+class NumberFormat {
+ public:
+  virtual ~NumberFormat() = default;
+  // A value with a pattern such as "##,###,##0.00" or "#,##0.00".
+  virtual std::string format(double value, std::string_view pattern) = 0;
+  // The ordinary conversions of a single-precision number to text and back
+  // (up to seven significant digits, the locale's decimal separator).
+  virtual std::string singleToText(float value) = 0;
+  virtual std::optional<float> textToSingle(std::string_view text) = 0;
+  // Whether the text reads as a number in the user's locale.
+  virtual bool isNumeric(std::string_view text) = 0;
+};
+
+// The multimedia command interface: command strings such as
+// "Play MUSICAS\EFEITOS\FICHAS.WAV" or "Close All". Never waits, never fails
+// in a way the game sees.
+class SoundDevice {
+ public:
+  virtual ~SoundDevice() = default;
+  virtual void execute(const std::string& command) = 0;
+};
+
+// The process's folders, for the relative paths of the sound commands.
+class Folders {
+ public:
+  virtual ~Folders() = default;
+  virtual std::string programFolder() = 0;
+  virtual std::string currentFolder() = 0;
+  virtual void setCurrentFolder(const std::string& path) = 0;
+};
+
+// What the event loop needs of the game: when its next timer is due and a
+// way to fire the timers that are due.
+class TimerSource {
+ public:
+  virtual ~TimerSource() = default;
+  virtual std::optional<std::int64_t> nextDue(std::int64_t now) = 0;
+  virtual void fireDue(std::int64_t now) = 0;
+};
+
+class EventLoop {
+ public:
+  virtual ~EventLoop() = default;
+  virtual void attach(TimerSource* source) = 0;
+  // Milliseconds on a monotonic clock.
+  virtual std::int64_t now() = 0;
+  // The game's timers may have changed: look again at when the next is due.
+  virtual void timersChanged() = 0;
+  // One round of event processing. Blocks until at least one event (input,
+  // a due timer) has been handled; never spins.
+  virtual void processEvents() = 0;
+};
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+  virtual Random& random() = 0;
+  virtual SettingsStore& settings() = 0;
+  virtual NumberFormat& numbers() = 0;
+  virtual SoundDevice& sound() = 0;
+  virtual Folders& folders() = 0;
+  virtual EventLoop& events() = 0;
+  // Ends the program at once: no window's closing steps, nothing of the game
+  // runs afterwards.
+  [[noreturn]] virtual void endProgramNow() = 0;
+};
+
+}  // namespace poker

@@ -1,0 +1,120 @@
+#include "platform/qt/QtPlatform.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSettings>
+#include <cmath>
+#include <cstdlib>
+
+namespace poker {
+
+namespace {
+QString q(const std::string& s) { return QString::fromStdString(s); }
+}  // namespace
+
+// ---- settings
+
+std::string QtSettingsStore::read(const std::string& app, const std::string& section,
+                                  const std::string& key) {
+  QSettings store(QStringLiteral("Dovrel"), q(app));
+  return store.value(q(section) + '/' + q(key)).toString().toStdString();
+}
+
+void QtSettingsStore::write(const std::string& app, const std::string& section,
+                            const std::string& key, const std::string& value) {
+  QSettings store(QStringLiteral("Dovrel"), q(app));
+  store.setValue(q(section) + '/' + q(key), q(value));
+  store.sync();
+}
+
+// ---- numbers
+
+QtNumberFormat::QtNumberFormat(QLocale locale) : locale_(std::move(locale)) {
+  locale_.setNumberOptions(QLocale::DefaultNumberOptions);
+}
+
+std::string QtNumberFormat::format(double value, std::string_view pattern) {
+  // The patterns in use are "#,##0.00"-like: grouping when the pattern has a
+  // comma, as many decimals as follow the point.
+  const auto point = pattern.find('.');
+  const int decimals = point == std::string_view::npos ? 0 : static_cast<int>(pattern.size() - point - 1);
+  const bool grouped = pattern.find(',') != std::string_view::npos;
+  QLocale loc = locale_;
+  loc.setNumberOptions(grouped ? QLocale::DefaultNumberOptions : QLocale::OmitGroupSeparator);
+  return loc.toString(value, 'f', decimals).toStdString();
+}
+
+std::string QtNumberFormat::singleToText(float value) {
+  QLocale loc = locale_;
+  loc.setNumberOptions(QLocale::OmitGroupSeparator);
+  return loc.toString(static_cast<double>(value), 'g', 7).toStdString();
+}
+
+std::optional<float> QtNumberFormat::textToSingle(std::string_view text) {
+  bool ok = false;
+  const QString t = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).trimmed();
+  const double v = locale_.toDouble(t, &ok);
+  if (!ok || !std::isfinite(v) || std::fabs(v) > 3.4028235e38) return std::nullopt;
+  return static_cast<float>(v);
+}
+
+bool QtNumberFormat::isNumeric(std::string_view text) { return textToSingle(text).has_value(); }
+
+// ---- folders
+
+std::string QtFolders::programFolder() {
+  return QCoreApplication::applicationDirPath().toStdString();
+}
+
+std::string QtFolders::currentFolder() { return QDir::currentPath().toStdString(); }
+
+void QtFolders::setCurrentFolder(const std::string& path) { QDir::setCurrent(q(path)); }
+
+// ---- event loop
+
+QtEventLoop::QtEventLoop() {
+  wake_.setSingleShot(true);
+  wake_.setTimerType(Qt::PreciseTimer);
+  connect(&wake_, &QTimer::timeout, this, &QtEventLoop::fire);
+  clock_.start();
+}
+
+void QtEventLoop::attach(TimerSource* source) {
+  source_ = source;
+  timersChanged();
+}
+
+std::int64_t QtEventLoop::now() { return clock_.elapsed(); }
+
+void QtEventLoop::timersChanged() {
+  const std::int64_t t = now();
+  const auto due = source_ ? source_->nextDue(t) : std::nullopt;
+  if (!due) {
+    wake_.stop();
+    return;
+  }
+  wake_.start(static_cast<int>(std::max<std::int64_t>(0, *due - t)));
+}
+
+void QtEventLoop::fire() {
+  if (source_) source_->fireDue(now());
+  timersChanged();
+}
+
+void QtEventLoop::processEvents() {
+  QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+// ---- platform
+
+QtPlatform::QtPlatform(std::unique_ptr<SoundDevice> sound)
+    : random_(MixingGenerator::fromEntropy()), sound_(std::move(sound)) {}
+
+QtPlatform::~QtPlatform() = default;
+
+void QtPlatform::endProgramNow() {
+  // Nothing of the game may run afterwards, not even the windows' closing.
+  std::_Exit(0);
+}
+
+}  // namespace poker

@@ -1,0 +1,67 @@
+#include "table/Startup.h"
+
+#include "shell/Defaults.h"
+#include "state/Game.h"
+#include "state/ImageLists.h"
+#include "table/Wait.h"
+
+namespace poker {
+
+void Form_Initialize(Game& g) {
+  MainWindow& w = g.ui.main;
+  if (!g.s.Carregando) IniciaPadroes(g);
+  MontaBaralho(g);
+  g.s.NroMao = 1;
+  w.CmdConfrontar.Caption = "&Confrontar";
+  w.CmdMaisUma.Caption = "&Mais UMA";
+  w.CmdSair[2].Caption = "&EMBORA...";
+  AjustaTelaBaralho(g);
+  w.Frm_Principal.Visible = true;
+}
+
+void Form_Unload(Game& g) {
+  GameState& s = g.s;
+  if (s.Efeitos) {
+    g.ui.main.Timer1.SetEnabled(false);
+    s.MusicTime = 0;
+  }
+  SalvaSeed(g);
+}
+
+void MontaBaralho(Game& g) {
+  for (int i = 1; i <= g.s.NroCartas && i <= 52; ++i) {
+    g.s.Baraja[static_cast<std::size_t>(i)] = kImageListBarajas[static_cast<std::size_t>(i - 1)];
+  }
+}
+
+void AjustaTelaBaralho(Game& g) {
+  MainWindow& w = g.ui.main;
+  if (g.s.VerBaralho) {
+    w.Frm_Principal.Height = 9210;
+    w.Frm_Principal.Width = 11700;
+    w.FraPrincipal.Top = 1580;
+    w.FraPrincipal.Left = 450;
+  } else {
+    w.Frm_Principal.Height = 7650;
+    w.Frm_Principal.Width = 10050;
+    w.FraPrincipal.Top = 0;
+    w.FraPrincipal.Left = 20;
+  }
+  // A hidden deck row must take no input, from the mouse or the keyboard.
+  w.ToolbarBaraja.Visible = g.s.VerBaralho;
+  w.ToolbarBaraja.Enabled = g.s.VerBaralho;
+  w.PicturePlayerFace.Picture = "Challenger";
+}
+
+void closeMainWindow(Game& g) {
+  if (g.closed()) return;
+  Form_Unload(g);
+  g.ui.main.Frm_Principal.Visible = false;
+  g.markClosed();
+}
+
+void attachHandlers(Game& g) {
+  g.bindTimer(g.ui.main.TimerEspera, [&g] { TimerEspera_Timer(g); });
+}
+
+}  // namespace poker

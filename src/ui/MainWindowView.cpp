@@ -1,0 +1,228 @@
+#include "ui/MainWindowView.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+#include "table/Startup.h"
+
+namespace poker::ui {
+
+namespace {
+
+QString text(const std::string& s) { return QString::fromStdString(s); }
+
+const char* kStyle = R"(
+  QFrame[felt="true"] { background: #1A6802; }
+  QLabel { color: #f4f1e4; background: transparent; }
+  QLabel[role="count"] { font-weight: bold; }
+  QLabel[role="money"] { color: #ffd75e; font-weight: bold; }
+  QLabel[role="name"] { color: #ffe9a8; font-weight: bold; }
+  QLabel[role="speech"] { color: #ffffff; }
+  QLabel[role="stack"] { color: #ffffff; font-weight: bold; qproperty-alignment: AlignCenter; }
+  QLabel[role="diag"] { color: #cfe8c4; font-size: 8px; }
+  QLabel[role="message"] { color: #1b1b1b; font-weight: bold; }
+  QPushButton {
+    color: #2b1d05; font-weight: bold; padding: 0 4px;
+    border: 1px solid #6d5312; border-radius: 4px;
+    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fff2c4, stop:1 #e0b84e);
+  }
+  QPushButton:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fff8de, stop:1 #eccb6c); }
+  QPushButton:pressed { background: #c99b2e; }
+  QPushButton:focus { border: 2px solid #ffffff; }
+  QPushButton:disabled { color: #7d7460; background: #c9c2a8; border-color: #8a8470; }
+)";
+
+}  // namespace
+
+MainWindowView::MainWindowView(Game& game)
+    : QWidget(nullptr), game_(game), art_(devicePixelRatioF()) {
+  MainWindow& w = game_.ui.main;
+  setObjectName(QStringLiteral("Frm_Principal"));
+  setAutoFillBackground(true);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, kTableColour.darker(135));
+  setPalette(pal);
+  setStyleSheet(QString::fromUtf8(kStyle));
+
+  for (Frame& f : w.FrameFromLeft) makeFrame(this, f, true);
+  for (Frame& f : w.FrameFromRight) makeFrame(this, f, true);
+
+  QFrame* principal = makeFrame(this, w.FraPrincipal, false);
+  for (Frame& f : w.FrameToFiler) makeFrame(principal, f, true);
+  buildRackBand(principal, true);
+  buildCardBand(principal, true);
+  buildTableBand(principal);
+  buildCardBand(principal, false);
+  buildRackBand(principal, false);
+  buildButtonFrames(principal);
+
+  QFrame* message = makeFrame(principal, w.FraPokerMensagem, false);
+  makePicture(message, w.PicturePokerMensagem);
+  QLabel* messageText = makeLabel(message, w.LabelPokerMensagem, "message");
+  messageText->setWordWrap(true);
+  messageText->setAlignment(Qt::AlignCenter);
+
+  makeToolbar(this, w.ToolbarBaraja);
+  QLabel* diag = makeLabel(this, w.LblMusicTime, "diag");
+  diag->setWordWrap(true);
+
+  render();
+}
+
+MainWindowView::~MainWindowView() = default;
+
+void MainWindowView::bindGeometry(QWidget* widget, const Control& model) {
+  appliers_.push_back([widget, &model] {
+    const QRect r = pxRect(model);
+    if (widget->geometry() != r) widget->setGeometry(r);
+    if (widget->isEnabled() != model.Enabled) widget->setEnabled(model.Enabled);
+    if (widget->isVisibleTo(widget->parentWidget()) != model.Visible) widget->setVisible(model.Visible);
+  });
+}
+
+QFrame* MainWindowView::makeFrame(QWidget* parent, const Frame& model, bool felt) {
+  auto* f = new QFrame(parent);
+  f->setProperty("felt", felt);
+  bindGeometry(f, model);
+  return f;
+}
+
+QLabel* MainWindowView::makeLabel(QWidget* parent, const Label& model, const char* role) {
+  auto* l = new QLabel(parent);
+  l->setProperty("role", role);
+  l->setTextFormat(Qt::PlainText);
+  bindGeometry(l, model);
+  appliers_.push_back([l, &model] {
+    const QString t = text(model.Caption);
+    if (l->text() != t) l->setText(t);
+  });
+  return l;
+}
+
+QPushButton* MainWindowView::makeButton(QWidget* parent, const CommandButton& model,
+                                        std::function<void()> onClick) {
+  auto* b = new QPushButton(parent);
+  b->setAutoDefault(false);
+  bindGeometry(b, model);
+  appliers_.push_back([b, &model] {
+    const QString t = text(model.Caption);
+    if (b->text() != t) b->setText(t);
+  });
+  if (onClick) {
+    connect(b, &QPushButton::clicked, this, [this, onClick = std::move(onClick)] {
+      game_.handle(onClick);
+    });
+  }
+  return b;
+}
+
+PictureView* MainWindowView::makePicture(QWidget* parent, const PictureBox& model) {
+  auto* p = new PictureView(art_, parent);
+  bindGeometry(p, model);
+  appliers_.push_back([p, &model] { p->setKey(model.Picture); });
+  return p;
+}
+
+ToolbarView* MainWindowView::makeToolbar(QWidget* parent, const Toolbar& model) {
+  auto* t = new ToolbarView(art_, model, parent);
+  bindGeometry(t, model);
+  appliers_.push_back([t] { t->sync(); });
+  return t;
+}
+
+void MainWindowView::buildRackBand(QWidget* parent, bool poker) {
+  MainWindow& w = game_.ui.main;
+  ToolbarView* rack = makeToolbar(parent, poker ? w.ToolbarPokerCoins : w.ToolbarPlayerCoins);
+  auto& pics = poker ? w.PicFichasPoker : w.PicFichasPlayer;
+  auto& labels = poker ? w.LabelPokerFichasPOT : w.LabelPlayerFichasPOT;
+  for (int i = 0; i < 4; ++i) {
+    PictureView* pic = makePicture(rack, pics[static_cast<std::size_t>(i)]);
+    makeLabel(pic, labels[static_cast<std::size_t>(i)], "stack");
+  }
+  if (!poker) {
+    for (Frame& bar : w.FraFichasFocus) makeFrame(rack, bar, false)->setStyleSheet("background:#808080;");
+  }
+  QFrame* money = makeFrame(rack, poker ? w.FraPokerMoney : w.FraPlayerMoney, true);
+  makeLabel(money, poker ? w.LabelPokerFichas : w.LabelPlayerFichas, "count");
+  makeLabel(money, poker ? w.LabelPokerMoney : w.LabelPlayerMoney, "money");
+}
+
+void MainWindowView::buildCardBand(QWidget* parent, bool poker) {
+  MainWindow& w = game_.ui.main;
+  ToolbarView* row = makeToolbar(parent, poker ? w.ToolbarPoker : w.ToolbarPlayer);
+  if (!poker) {
+    for (PictureBox& pic : w.PicCartasPlayer) makePicture(row, pic);
+    for (Frame& bar : w.FraCartasFocus) makeFrame(row, bar, false)->setStyleSheet("background:#808080;");
+  }
+  QFrame* face = makeFrame(row, poker ? w.FraPokerFace : w.FraPlayerFace, true);
+  makePicture(face, poker ? w.PicturePokerFace : w.PicturePlayerFace);
+  auto& captions = poker ? w.LabelPokerCaption : w.LabelPlayerCaption;
+  makeLabel(face, captions[0], "name");
+  makeLabel(face, captions[1], "speech");
+  makeLabel(face, captions[2], "speech")->setWordWrap(true);
+}
+
+void MainWindowView::buildTableBand(QWidget* parent) {
+  MainWindow& w = game_.ui.main;
+  ToolbarView* band = makeToolbar(parent, w.ToolbarMesa);
+  QFrame* mesa = makeFrame(band, w.FraMesa, true);
+  QFrame* pokerPile = makeFrame(mesa, w.FraPokerCoins, true);
+  QFrame* centrePile = makeFrame(mesa, w.FraCoins, true);
+  QFrame* playerPile = makeFrame(mesa, w.FraPlayerCoins, true);
+  for (PictureBox& chip : w.PicturePokerCoin) makePicture(pokerPile, chip);
+  for (PictureBox& chip : w.PictureCoin) makePicture(centrePile, chip);
+  for (PictureBox& chip : w.PicturePlayerCoin) makePicture(playerPile, chip);
+  makePicture(mesa, w.PictureMão);
+  makeLabel(mesa, w.LabelManoMesa, "name");
+  makeLabel(mesa, w.LabelMesa, "count");
+  makeLabel(mesa, w.LabelMesaFichas, "count");
+  makeLabel(mesa, w.LabelMesaMoney, "money");
+  makeLabel(mesa, w.LabelPokerMesaTotalCoims, "count");
+  makeLabel(mesa, w.LabelPlayerMesaTotalCoims, "count");
+}
+
+void MainWindowView::buildButtonFrames(QWidget* parent) {
+  MainWindow& w = game_.ui.main;
+  QFrame* bet = makeFrame(parent, w.FraApostaPlayer, true);
+  makeButton(bet, w.CmdPago, {});
+  makeButton(bet, w.CmdTudo, {});
+  makeButton(bet, w.CmdDesfazer[0], {});
+  makeButton(bet, w.CmdSair[0], {});
+  makeButton(bet, w.CmdAcabei[0], {});
+  QFrame* exchange = makeFrame(parent, w.FraPedeCartasPlayer, true);
+  makeButton(exchange, w.CmdDesfazer[1], {});
+  makeButton(exchange, w.CmdSair[1], {});
+  makeButton(exchange, w.CmdAcabei[1], {});
+  QFrame* next = makeFrame(parent, w.FraMaisUma, true);
+  makeButton(next, w.CmdMaisUma, {});
+  makeButton(next, w.CmdSair[2], {});
+  QFrame* showdown = makeFrame(parent, w.FraConfrontarJogos, true);
+  makeButton(showdown, w.CmdConfrontar, {});
+}
+
+void MainWindowView::render() {
+  const Form& form = game_.ui.main.Frm_Principal;
+  const QString caption = text(form.Caption);
+  if (windowTitle() != caption) setWindowTitle(caption);
+  const QSize client(px(form.Width - kFrameWidth), px(form.Height - kFrameHeight));
+  if (size() != client) setFixedSize(client);
+  for (const auto& apply : appliers_) apply();
+  if (game_.closed()) {
+    if (isVisible()) hide();
+    QCoreApplication::quit();
+    return;
+  }
+  if (isVisible() != form.Visible) setVisible(form.Visible);
+}
+
+void MainWindowView::closeEvent(QCloseEvent* e) {
+  // The window only hides here; it is destroyed after the event loop ends,
+  // never while a handler (and its wait) is still on the stack.
+  game_.handle([this] { closeMainWindow(game_); });
+  e->accept();
+}
+
+}  // namespace poker::ui

@@ -1,0 +1,40 @@
+#pragma once
+// The game's pictures, drawn in code with QPainter and kept by key, as the
+// image lists of the windows. Each picture is drawn once, the first time it
+// is asked for, at the screen's device pixel ratio.
+#include <QColor>
+#include <QHash>
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+#include <functional>
+#include <string>
+
+namespace poker::ui {
+
+// The table's felt: &H0002681A read as blue-green-red.
+inline const QColor kTableColour{0x1A, 0x68, 0x02};
+
+class Art {
+ public:
+  explicit Art(qreal devicePixelRatio);
+  // The picture for a key, at the given logical size in pixels; a null
+  // pixmap for an unknown key.
+  QPixmap picture(const std::string& key, QSize size);
+
+  // Registers a painter for keys that start with a prefix; later folders of
+  // the skin add their own (cards, chips, faces).
+  using Painter = std::function<void(QPainter&, const QString& key, QSizeF size)>;
+  static void addPainter(const QString& prefix, Painter painter);
+  // Registers every painter of the skin, once.
+  static void registerAll();
+
+ private:
+  qreal dpr_;
+  QHash<QString, QPixmap> cache_;
+};
+
+// One registration function for each file of pictures.
+void registerFacePainters();
+
+}  // namespace poker::ui

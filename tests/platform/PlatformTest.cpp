@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <QLocale>
+#include <QTemporaryDir>
+#include <set>
+
+#include "platform/qt/QtPlatform.h"
+#include "platform/test/TestPlatform.h"
+
+namespace poker {
+namespace {
+
+TEST(MixingGenerator, DrawsLieInTheUnitInterval) {
+  MixingGenerator g;
+  for (int i = 0; i < 100000; ++i) {
+    const float v = g.next();
+    ASSERT_GE(v, 0.0F);
+    ASSERT_LT(v, 1.0F);
+  }
+}
+
+TEST(MixingGenerator, AFreshGeneratorSeededWithAValueAlwaysDrawsTheSame) {
+  MixingGenerator a, b;
+  a.reseed(0.25F);
+  b.reseed(0.25F);
+  EXPECT_EQ(a.next(), b.next());
+}
+
+TEST(MixingGenerator, ReseedingMixesInsteadOfRestarting) {
+  MixingGenerator g;
+  std::set<float> firsts;
+  for (int i = 0; i < 20; ++i) {
+    g.reseed(3.0F);
+    firsts.insert(g.next());
+  }
+  EXPECT_EQ(firsts.size(), 20U);
+}
+
+TEST(MixingGenerator, EntropyStartsDiffer) {
+  EXPECT_NE(MixingGenerator::fromEntropy().next(), MixingGenerator::fromEntropy().next());
+}
+
+TEST(NumberFormat, MoneyAndSeedTextsFollowTheLocale) {
+  QtNumberFormat br(QLocale(QLocale::Portuguese, QLocale::Brazil));
+  QtNumberFormat c(QLocale::c());
+  EXPECT_EQ(br.format(4950.0, "##,###,##0.00"), "4.950,00");
+  EXPECT_EQ(br.format(0.0, "##,###,##0.00"), "0,00");
+  EXPECT_EQ(br.format(1.5, "#,##0.00"), "1,50");
+  EXPECT_EQ(br.format(1234567.0, "##,###,##0.00"), "1.234.567,00");
+  EXPECT_EQ(c.format(4950.0, "##,###,##0.00"), "4,950.00");
+
+  EXPECT_EQ(br.singleToText(0.6484358F), "0,6484358");
+  EXPECT_EQ(c.singleToText(0.6484358F), "0.6484358");
+  EXPECT_EQ(br.textToSingle("0,6484358"), 0.6484358F);
+  EXPECT_EQ(c.textToSingle("0.5"), 0.5F);
+  EXPECT_FALSE(br.textToSingle("abc").has_value());
+  EXPECT_FALSE(br.textToSingle("").has_value());
+  EXPECT_TRUE(br.isNumeric("5,00"));
+  EXPECT_FALSE(br.isNumeric("cinco"));
+}
+
+TEST(SettingsStore, KeepsTheSeedInTheUsersConfigFolder) {
+  QTemporaryDir home;
+  ASSERT_TRUE(home.isValid());
+  const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+  qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
+  QtSettingsStore store;
+  EXPECT_EQ(store.read("Dovrel", "Ramdomize", "Seed"), "");
+  store.write("Dovrel", "Ramdomize", "Seed", "0,6484358");
+  EXPECT_EQ(store.read("Dovrel", "Ramdomize", "Seed"), "0,6484358");
+  EXPECT_TRUE(QFile::exists(home.path() + "/Dovrel/Dovrel.conf"));
+  qputenv("XDG_CONFIG_HOME", saved);
+}
+
+TEST(VirtualEventLoop, RunsScriptedInputInTimeOrder) {
+  testing::VirtualEventLoop loop;
+  std::vector<int> order;
+  loop.at(300, [&] { order.push_back(3); });
+  loop.at(100, [&] { order.push_back(1); });
+  loop.at(200, [&] { order.push_back(2); });
+  loop.processEvents();
+  EXPECT_EQ(loop.now(), 100);
+  loop.runUntil(1000);
+  EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(loop.now(), 1000);
+  EXPECT_THROW(loop.processEvents(), testing::IdleForever);
+}
+
+TEST(ScriptedRandom, YieldsChosenDrawsAndRecordsReseeds) {
+  testing::ScriptedRandom r;
+  r.script({0.5F, 0.25F});
+  r.reseed(0.75F);
+  EXPECT_EQ(r.next(), 0.5F);
+  EXPECT_EQ(r.next(), 0.25F);
+  const float fallback = r.next();
+  EXPECT_GE(fallback, 0.0F);
+  EXPECT_LT(fallback, 1.0F);
+  EXPECT_EQ(r.reseeds, std::vector<float>{0.75F});
+  EXPECT_EQ(r.drawn, 3);
+}
+
+}  // namespace
+}  // namespace poker

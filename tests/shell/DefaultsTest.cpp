@@ -1,0 +1,136 @@
+#include "shell/Defaults.h"
+
+#include <gtest/gtest.h>
+
+#include "GameFixture.h"
+
+namespace poker::testing {
+namespace {
+
+using Defaults = GameFixture;
+
+TEST_F(Defaults, IniciaPadroesAppliesEveryStartUpValue) {
+  s.Trilha = 2;
+  s.SomBarajando = 3;
+  s.Carregando = true;
+  IniciaPadroes(game);
+  EXPECT_FALSE(s.Carregando);
+  EXPECT_FALSE(s.Carregando.empty());
+  EXPECT_EQ(s.NroCartas, 52);
+  EXPECT_EQ(s.NroFichas, 990);
+  EXPECT_EQ(s.NomePlayer, "Challenger");
+  EXPECT_EQ(s.QuantasCartas, 4);
+  EXPECT_EQ(s.Fundo, 1);
+  EXPECT_EQ(s.ValorFicha, 5.0F);
+  EXPECT_FALSE(s.FullxCor);
+  EXPECT_TRUE(s.TrioXEscada);
+  EXPECT_TRUE(s.Limite);
+  EXPECT_EQ(s.ValorLimite, 150);
+  EXPECT_FALSE(s.VerBaralho);
+  EXPECT_FALSE(s.VerCartas);
+  EXPECT_FALSE(s.Musica);
+  EXPECT_FALSE(s.Efeitos);
+  EXPECT_EQ(s.Trilha, 0);
+  EXPECT_EQ(s.SomBarajando, 0);
+}
+
+TEST_F(Defaults, TheMenuShowsTheDefaultsMarks) {
+  PopupMenu& m = w.Menu;
+  m.MnuTrapassa.Checked = true;
+  m.MnuTrapassa.Visible = false;
+  IniciaPadroes(game);
+  struct Case {
+    const MenuItem& item;
+    bool checked, visible, enabled;
+  } cases[] = {{m.MnuLimite, true, true, true},       {m.MnuTrioXEscada, true, true, true},
+               {m.MnuFullxCor, false, true, true},    {m.MnuMusica, false, true, true},
+               {m.MnuEfeitos, false, true, true},     {m.MnuTrapassa, false, true, true},
+               {m.MnuVerBaralho, false, false, false}, {m.MnuVerCartas, false, false, false}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.item.Checked, c.checked) << c.item.Caption;
+    EXPECT_EQ(c.item.Visible, c.visible) << c.item.Caption;
+    EXPECT_EQ(c.item.Enabled, c.enabled) << c.item.Caption;
+  }
+}
+
+TEST_F(Defaults, TheMenuTreeStartsAsDesigned) {
+  std::vector<std::string> captions;
+  for (const auto& e : w.Menu.Tree()) captions.push_back(std::string(e.depth, '.') + e.item->Caption);
+  const std::vector<std::string> expected = {
+      ".Partida", "..Nova", "..Carregar", "..Salvar", ".Configuração", "..Numero de Cartas",
+      "..Numero de Fichas", "..Quantas Cartas Troca", "..-", "..Valor da Ficha", "..Meu Nome",
+      "..Mudar Fundo das Cartas", ".-", ".Limite na Apertura", ".Full Mata Côr",
+      ".Trio Mata Escada", ".-", ".Musica", ".Efeitos Sonoros", ".Trapassa", ".Ver o Baralho",
+      ".Ver as Cartas", ".-", ".Creditos", ".-", ".Sair"};
+  EXPECT_EQ(captions, expected);
+  EXPECT_FALSE(w.Menu.MnuPopup.Visible);
+}
+
+// The stored seed, in the Brazilian locale of the test platform.
+struct SeedCase {
+  const char* stored;  // nullptr: no value at all
+  const char* expected;
+};
+void PrintTo(const SeedCase& c, std::ostream* os) { *os << (c.stored ? c.stored : "(none)"); }
+
+class StoredSeed : public GameFixture, public ::testing::WithParamInterface<SeedCase> {};
+
+TEST_P(StoredSeed, AMissingZeroOrUnreadableValueBecomesTheDefault) {
+  const SeedCase& c = GetParam();
+  if (c.stored) platform.settings_.write("Dovrel", "Ramdomize", "Seed", c.stored);
+  SalvaSeed(game);
+  EXPECT_EQ(storedSeed(), c.expected);
+  EXPECT_EQ(s.Seed, 0.6484358F);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StoredSeed,
+    ::testing::Values(SeedCase{nullptr, "0,6484358"}, SeedCase{"", "0,6484358"},
+                      SeedCase{"0", "0,6484358"}, SeedCase{"0,0", "0,6484358"},
+                      SeedCase{"abc", "0,6484358"}, SeedCase{"NaN", "0,6484358"},
+                      SeedCase{"inf", "0,6484358"}, SeedCase{"-inf", "0,6484358"},
+                      SeedCase{"1,5", "0,6484358"}, SeedCase{"-0,25", "0,6484358"},
+                      SeedCase{"1e30", "0,6484358"}, SeedCase{"0,5xyz", "0,6484358"}));
+
+TEST_F(Defaults, AThousandsOfCharactersValueBecomesTheDefault) {
+  platform.settings_.write("Dovrel", "Ramdomize", "Seed", std::string(5000, '7'));
+  SalvaSeed(game);
+  EXPECT_EQ(storedSeed(), "0,6484358");
+  platform.settings_.write("Dovrel", "Ramdomize", "Seed", "0," + std::string(5000, '3'));
+  SalvaSeed(game);
+  EXPECT_NE(storedSeed(), "0,6484358");  // a long but good number is a number
+}
+
+TEST_F(Defaults, AStoredValueAdvancesByOneFreshDraw) {
+  platform.settings_.write("Dovrel", "Ramdomize", "Seed", "0,25");
+  SalvaSeed(game);
+  MixingGenerator fresh;
+  fresh.reseed(0.25F);
+  const float next = fresh.next();
+  EXPECT_EQ(s.Seed, next);
+  EXPECT_EQ(storedSeed(), platform.numbers_.singleToText(next));
+
+  // Another run starting from the same value stores the same next value,
+  // whatever the game drew meanwhile.
+  TestPlatform other;
+  Game second(other);
+  other.random_.reseed(9.0F);
+  other.random_.next();
+  other.settings_.write("Dovrel", "Ramdomize", "Seed", "0,25");
+  SalvaSeed(second);
+  EXPECT_EQ(other.settings_.read("Dovrel", "Ramdomize", "Seed"), storedSeed());
+}
+
+TEST_F(Defaults, TheSeedChainStaysReadable) {
+  // Exit after exit, each stored text reads back as the value it came from.
+  for (int run = 0; run < 200; ++run) {
+    SalvaSeed(game);
+    const auto back = platform.numbers_.textToSingle(storedSeed());
+    ASSERT_TRUE(back.has_value()) << storedSeed();
+    EXPECT_GE(*back, 0.0F);
+    EXPECT_LE(*back, 1.0F);
+  }
+}
+
+}  // namespace
+}  // namespace poker::testing

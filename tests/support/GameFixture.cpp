@@ -1,0 +1,17 @@
+#include "GameFixture.h"
+
+#include "table/Startup.h"
+
+namespace poker::testing {
+
+GameFixture::GameFixture() { attachHandlers(game); }
+
+void GameFixture::at(std::int64_t ms, std::function<void()> input) {
+  platform.events_.at(ms, [this, input = std::move(input)] { game.handle(input); });
+}
+
+std::string GameFixture::storedSeed() {
+  return platform.settings_.read("Dovrel", "Ramdomize", "Seed");
+}
+
+}  // namespace poker::testing

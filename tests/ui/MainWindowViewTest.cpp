@@ -1,0 +1,80 @@
+#include "ui/MainWindowView.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QTimer>
+
+#include "GameFixture.h"
+#include "platform/SilentSound.h"
+#include "platform/qt/QtPlatform.h"
+#include "table/Startup.h"
+#include "table/Wait.h"
+
+namespace poker::testing {
+namespace {
+
+using Skin = GameFixture;
+
+TEST_F(Skin, DrawsTheMainWindowFromTheScreen) {
+  ui::MainWindowView view(game);
+  game.onRefresh = [&] { view.render(); };
+  Form_Initialize(game);
+  game.refresh();
+  EXPECT_TRUE(view.isVisible());
+  EXPECT_EQ(view.windowTitle().toStdString(),
+            "PokerVORA - Jogo de Poker (Tradicional jogo de cassino a Cinco Cartas)");
+  EXPECT_EQ(view.size(), QSize(663, 478));  // 9945 x 7170 twips
+
+  s.VerBaralho = true;
+  AjustaTelaBaralho(game);
+  game.refresh();
+  EXPECT_EQ(view.size(), QSize(773, 582));  // 11595 x 8730 twips
+
+  w.LabelPlayerFichas.Caption = "990 Fichas";
+  game.refresh();
+  bool found = false;
+  for (QLabel* l : view.findChildren<QLabel*>()) found |= l->text() == "990 Fichas";
+  EXPECT_TRUE(found);
+  game.onRefresh = nullptr;
+}
+
+TEST_F(Skin, PaintsTheTableColour) {
+  ui::MainWindowView view(game);
+  Form_Initialize(game);
+  view.render();
+  const QImage shot = view.grab().toImage();
+  // The table band's felt, between the chip piles and the labels.
+  const QRgb felt = shot.pixel(ui::px(45 + 1000), ui::px(2325 + 700));
+  EXPECT_EQ(QColor(felt), ui::kTableColour);
+}
+
+// Closing the real window in the middle of a wait: the wait ends, the closing
+// steps run once, and nothing touches a widget that is gone.
+TEST(RealWindow, ClosingDuringAWaitEndsItCleanly) {
+  QtPlatform platform(std::make_unique<SilentSoundDevice>());
+  Game game(platform);
+  attachHandlers(game);
+  game.s.Carregando = false;
+  auto view = std::make_unique<ui::MainWindowView>(game);
+  game.onRefresh = [&] { view->render(); };
+  Form_Initialize(game);
+  game.refresh();
+  ASSERT_TRUE(view->isVisible());
+
+  QTimer::singleShot(300, view.get(), [&] { view->close(); });
+  QElapsedTimer clock;
+  clock.start();
+  game.handle([&] { Espera(game, 4, 1000); });
+  EXPECT_LT(clock.elapsed(), 2000);
+  EXPECT_TRUE(game.closed());
+  EXPECT_FALSE(view->isVisible());
+  game.onRefresh = nullptr;
+  view.reset();
+  QCoreApplication::processEvents();
+}
+
+}  // namespace
+}  // namespace poker::testing
