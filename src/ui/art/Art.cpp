@@ -21,6 +21,9 @@ Art::Art(qreal devicePixelRatio) : dpr_(devicePixelRatio) { registerAll(); }
 void Art::registerAll() {
   static const bool done = [] {
     registerFacePainters();
+    registerChipPainters();
+    registerCardPainters();
+    registerTablePainters();
     return true;
   }();
   (void)done;

@@ -35,6 +35,9 @@ class Art {
 };
 
 // One registration function for each file of pictures.
-void registerFacePainters();
+void registerFacePainters();   // Faces.cpp: the opponent's faces, the player's face
+void registerChipPainters();   // Chips.cpp: stack pictures "F01_00".."F50_30", table chips
+void registerCardPainters();   // Cards.cpp: card faces, backs, the shuffle piles
+void registerTablePainters();  // TableArt.cpp: arrows, the message picture, other pictures
 
 }  // namespace poker::ui

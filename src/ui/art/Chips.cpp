@@ -1,0 +1,7 @@
+#include "ui/art/Art.h"
+
+namespace poker::ui {
+
+void registerChipPainters() {}
+
+}  // namespace poker::ui
