@@ -1,10 +1,8 @@
 #include "GameFixture.h"
 
-#include "table/Startup.h"
-
 namespace poker::testing {
 
-GameFixture::GameFixture() { attachHandlers(game); }
+GameFixture::GameFixture() = default;
 
 void GameFixture::at(std::int64_t ms, std::function<void()> input) {
   platform.events_.at(ms, [this, input = std::move(input)] { game.handle(input); });

@@ -1,6 +1,6 @@
 #pragma once
 // A game on the test platform: virtual clock, in-memory settings, recorded
-// sound, scripted draws.
+// sound, scripted draws. It binds no timer: fixtures of the hand flow do.
 #include <gtest/gtest.h>
 
 #include <memory>

@@ -9,7 +9,9 @@
 namespace poker::testing {
 namespace {
 
-using Startup = GameFixture;
+struct Startup : GameFixture {
+  Startup() { attachHandlers(game); }
+};
 
 std::string deck(const GameState& s, int from, int to) {
   std::string out;

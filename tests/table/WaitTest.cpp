@@ -8,7 +8,9 @@
 namespace poker::testing {
 namespace {
 
-using Wait = GameFixture;
+struct Wait : GameFixture {
+  Wait() { attachHandlers(game); }
+};
 
 TEST_F(Wait, LastsItsRoundedTicks) {
   struct Case {

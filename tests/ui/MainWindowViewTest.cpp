@@ -16,7 +16,9 @@
 namespace poker::testing {
 namespace {
 
-using Skin = GameFixture;
+struct Skin : GameFixture {
+  Skin() { attachHandlers(game); }
+};
 
 TEST_F(Skin, DrawsTheMainWindowFromTheScreen) {
   ui::MainWindowView view(game);
