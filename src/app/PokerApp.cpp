@@ -3,10 +3,11 @@
 #include <QEvent>
 #include <QTimer>
 
-#include "platform/SilentSound.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/QtSoundDevice.h"
 #include "table/Startup.h"
 #include "ui/MainWindowView.h"
+#include "ui/ShuffleWindowView.h"
 
 namespace poker {
 
@@ -34,11 +35,15 @@ class ShownWatcher : public QObject {
 
 int runPokerVora(QApplication& app, const std::function<void(ui::MainWindowView&)>& onShown) {
   app.setQuitOnLastWindowClosed(false);  // the game decides when it ends
-  QtPlatform platform(std::make_unique<SilentSoundDevice>());
+  QtPlatform platform(std::make_unique<QtSoundDevice>());
   Game game(platform);
   attachHandlers(game);
   ui::MainWindowView view(game);
-  game.onRefresh = [&view] { view.render(); };
+  ui::ShuffleWindowView shuffle(game, &view);
+  game.onRefresh = [&view, &shuffle] {
+    view.render();
+    shuffle.render();
+  };
   ShownWatcher watcher(&view, onShown ? std::function<void()>([&] { onShown(view); })
                                       : std::function<void()>());
 

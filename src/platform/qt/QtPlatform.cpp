@@ -68,7 +68,10 @@ std::string QtFolders::programFolder() {
 
 std::string QtFolders::currentFolder() { return QDir::currentPath().toStdString(); }
 
-void QtFolders::setCurrentFolder(const std::string& path) { QDir::setCurrent(q(path)); }
+void QtFolders::setCurrentFolder(const std::string& path) {
+  // The game writes its folders with backslashes ("...\\..").
+  QDir::setCurrent(q(path).replace(QLatin1Char('\\'), QLatin1Char('/')));
+}
 
 // ---- event loop
 

@@ -1,0 +1,59 @@
+#pragma once
+// The multimedia command interface over Qt Multimedia. Like the command
+// interface it stands for, it opens one player per file, keyed by the file's
+// path: "Play" opens the file if needed and plays it (a finished file from
+// the start, a paused one from where it stopped), "Pause", "Stop", "Close",
+// and "Close All". Paths are relative to the current folder, with
+// backslashes, and match file and folder names regardless of case.
+//
+// A command returns at once: its path is taken from the current folder then,
+// and the player is worked on from the event loop, since opening and closing
+// a player takes the media backend several milliseconds. Nothing waits for a
+// sound, and a file that is missing, unreadable, empty or not a sound plays
+// nothing: the game never learns of it.
+#include <QObject>
+#include <QString>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Platform.h"
+
+class QAudioOutput;
+class QMediaPlayer;
+
+namespace poker {
+
+class QtSoundDevice final : public SoundDevice {
+ public:
+  QtSoundDevice();
+  ~QtSoundDevice() override;
+  QtSoundDevice(const QtSoundDevice&) = delete;
+  QtSoundDevice& operator=(const QtSoundDevice&) = delete;
+
+  void execute(const std::string& command) override;
+
+  // Carries out the commands still waiting for the event loop.
+  void flush();
+  // The player of an open file, the path written as in a command and taken
+  // from the current folder; null when that file is not open.
+  QMediaPlayer* player(const std::string& path) const;
+  int openFiles() const { return static_cast<int>(open_.size()); }
+
+ private:
+  enum class Verb { Play, Pause, Stop, Close, CloseAll };
+  struct Command {
+    Verb verb;
+    QString path;  // absolute
+  };
+  struct OpenFile;
+  void run(const Command& c);
+  void play(const QString& path);
+
+  std::vector<Command> pending_;
+  std::map<QString, std::unique_ptr<OpenFile>> open_;
+  QObject context_;  // the deferred work dies with the device
+};
+
+}  // namespace poker

@@ -1,0 +1,272 @@
+// The real sound device, on sound files the tests write into a temporary
+// folder laid out as the game's MUSICAS folder. The machine may have no
+// audio device at all: the device must work the same, playing into nothing.
+#include "platform/qt/QtSoundDevice.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMediaPlayer>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QThread>
+#include <cmath>
+#include <numbers>
+#include <functional>
+
+// The media backend's audio libraries keep allocations for the life of the
+// process (the sound server's context, even when no server answers).
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libpulse.so\nleak:libglib-2.0.so\n";
+}
+
+namespace poker::testing {
+namespace {
+
+// A mono 16-bit PCM WAV file holding a tone.
+QByteArray toneWav(int milliseconds) {
+  constexpr int kRate = 22050;
+  const int samples = kRate * milliseconds / 1000;
+  QByteArray data;
+  for (int i = 0; i < samples; ++i) {
+    const auto v = static_cast<qint16>(8000 * std::sin(2 * std::numbers::pi * 440 * i / kRate));
+    data.append(static_cast<char>(v & 0xFF)).append(static_cast<char>((v >> 8) & 0xFF));
+  }
+  const auto le32 = [](quint32 v) {
+    QByteArray b(4, 0);
+    for (int i = 0; i < 4; ++i) b[i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+    return b;
+  };
+  const auto le16 = [](quint16 v) {
+    return QByteArray{1, static_cast<char>(v & 0xFF)} + QByteArray{1, static_cast<char>(v >> 8)};
+  };
+  return "RIFF" + le32(36 + data.size()) + "WAVE" + "fmt " + le32(16) + le16(1) + le16(1) +
+         le32(kRate) + le32(kRate * 2) + le16(2) + le16(16) + "data" + le32(data.size()) + data;
+}
+
+class RealSound : public ::testing::Test {
+ public:
+  void SetUp() override {
+    ASSERT_TRUE(folder.isValid());
+    previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));
+  }
+  void TearDown() override { QDir::setCurrent(previous); }
+
+  // Writes a file under the temporary folder, making its folders.
+  void write(const QString& relative, const QByteArray& bytes) {
+    const QString path = folder.filePath(relative);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+  }
+
+  // Lets events through until the condition holds; false after the time limit.
+  static bool waitFor(const std::function<bool()>& condition, int limitMs = 10000) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+      if (clock.elapsed() > limitMs) return false;
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+      QThread::msleep(5);
+    }
+    return true;
+  }
+  static void letEventsThrough(int ms) {
+    waitFor([] { return false; }, ms);
+  }
+
+  QTemporaryDir folder;
+  QString previous;
+  QtSoundDevice device;
+};
+
+const char* const kFichas = "MUSICAS\\EFEITOS\\FICHAS.WAV";
+
+TEST_F(RealSound, PlaysAFinishedFileAgainFromTheStart) {
+  write("MUSICAS/EFEITOS/FICHAS.WAV", toneWav(300));
+  device.execute(std::string("Play ") + kFichas);
+  device.flush();
+  QMediaPlayer* p = device.player(kFichas);
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->playbackState(), QMediaPlayer::PlayingState);
+  ASSERT_TRUE(waitFor([p] { return p->mediaStatus() == QMediaPlayer::EndOfMedia; }));
+  EXPECT_EQ(p->error(), QMediaPlayer::NoError);
+
+  device.execute(std::string("Play ") + kFichas);
+  device.flush();
+  EXPECT_EQ(device.player(kFichas), p);  // the same open file
+  EXPECT_EQ(p->playbackState(), QMediaPlayer::PlayingState);
+  EXPECT_LT(p->position(), 100);
+  ASSERT_TRUE(waitFor([p] { return p->mediaStatus() != QMediaPlayer::EndOfMedia; }));
+  ASSERT_TRUE(waitFor([p] { return p->mediaStatus() == QMediaPlayer::EndOfMedia; }));
+  EXPECT_EQ(p->position(), 300);
+}
+
+TEST_F(RealSound, PausesAndGoesOnFromWhereItStopped) {
+  write("MUSICAS/TRILHAS/INGAME1.WAV", toneWav(3000));
+  const std::string track = "MUSICAS\\TRILHAS\\INGAME1.WAV";
+  device.execute("Play " + track);
+  device.flush();
+  QMediaPlayer* p = device.player(track);
+  ASSERT_NE(p, nullptr);
+  ASSERT_TRUE(waitFor([p] { return p->position() >= 400; }));
+
+  device.execute("Pause " + track);
+  device.flush();
+  EXPECT_EQ(p->playbackState(), QMediaPlayer::PausedState);
+  letEventsThrough(100);
+  const qint64 pausedAt = p->position();
+  EXPECT_GE(pausedAt, 400);
+
+  device.execute("Play " + track);
+  device.flush();
+  EXPECT_EQ(p->playbackState(), QMediaPlayer::PlayingState);
+  letEventsThrough(100);
+  EXPECT_GE(p->position(), pausedAt);
+
+  device.execute("Stop " + track);
+  device.flush();
+  EXPECT_EQ(p->playbackState(), QMediaPlayer::StoppedState);
+  EXPECT_EQ(p->position(), 0);
+  EXPECT_EQ(device.openFiles(), 1);  // stopped, still open
+}
+
+TEST_F(RealSound, MatchesFileAndFolderNamesRegardlessOfCase) {
+  write("musicas/Efeitos/fichas.wav", toneWav(200));
+  write("bin/.keep", {});
+  device.execute(std::string("Play ") + kFichas);
+  device.flush();
+  QMediaPlayer* p = device.player(kFichas);
+  ASSERT_NE(p, nullptr);
+  ASSERT_TRUE(waitFor([p] { return p->mediaStatus() == QMediaPlayer::EndOfMedia; }));
+  EXPECT_EQ(p->error(), QMediaPlayer::NoError);
+
+  // Another spelling, or the same path from another folder, is the same open file.
+  device.execute("PLAY musicas\\efeitos\\Fichas.Wav");
+  ASSERT_TRUE(QDir::setCurrent(folder.filePath("bin")));
+  device.execute(std::string("play ..\\") + kFichas);
+  device.flush();
+  EXPECT_EQ(device.openFiles(), 1);
+  EXPECT_EQ(device.player(std::string("..\\") + kFichas), p);
+}
+
+TEST_F(RealSound, TakesThePathFromTheFolderCurrentWhenTheCommandIsSent) {
+  write("MUSICAS/EFEITOS/FICHAS.WAV", toneWav(200));
+  write("bin/.keep", {});
+  device.execute(std::string("Play ") + kFichas);
+  ASSERT_TRUE(QDir::setCurrent(folder.filePath("bin")));
+  EXPECT_EQ(device.openFiles(), 0);  // the event loop carries the command out
+  ASSERT_TRUE(waitFor([this] { return device.openFiles() == 1; }));
+  EXPECT_NE(device.player(std::string("..\\") + kFichas), nullptr);
+}
+
+TEST_F(RealSound, ClosesOneFileOrAll) {
+  write("MUSICAS/EFEITOS/FICHAS.WAV", toneWav(2000));
+  write("MUSICAS/EFEITOS/LALUZ.WAV", toneWav(2000));
+  device.execute(std::string("Play ") + kFichas);
+  device.execute("Play MUSICAS\\EFEITOS\\LALUZ.WAV");
+  device.flush();
+  EXPECT_EQ(device.openFiles(), 2);
+  letEventsThrough(100);
+
+  device.execute(std::string("Close ") + kFichas);
+  device.flush();
+  EXPECT_EQ(device.player(kFichas), nullptr);
+  EXPECT_NE(device.player("MUSICAS\\EFEITOS\\LALUZ.WAV"), nullptr);
+  device.execute(std::string("Close ") + kFichas);  // closing a closed file does nothing
+  device.execute("Close All");
+  device.flush();
+  EXPECT_EQ(device.openFiles(), 0);
+
+  // A closed file opens again on the next play.
+  device.execute(std::string("Play ") + kFichas);
+  device.flush();
+  EXPECT_EQ(device.openFiles(), 1);
+  // The device goes while a file plays and a command still waits.
+  device.execute("Play MUSICAS\\EFEITOS\\LALUZ.WAV");
+}
+
+TEST_F(RealSound, IgnoresCommandsItDoesNotKnow) {
+  write("MUSICAS/EFEITOS/FICHAS.WAV", toneWav(200));
+  for (const char* c : {"", " ", "Play", "Play ", "Open MUSICAS\\EFEITOS\\FICHAS.WAV",
+                        "Seek MUSICAS\\EFEITOS\\FICHAS.WAV", "Pause MUSICAS\\EFEITOS\\FICHAS.WAV",
+                        "Stop MUSICAS\\EFEITOS\\FICHAS.WAV", "Close MUSICAS", "Play MUSICAS\\EFEITOS"})
+    device.execute(c);
+  device.flush();
+  EXPECT_EQ(device.openFiles(), 0);
+}
+
+TEST_F(RealSound, AFileThatCannotPlayIsSilentAndHarmless) {
+  QRandomGenerator random(20261212);
+  QByteArray noise(64 * 1024, 0);
+  for (char& b : noise) b = static_cast<char>(random.generate());
+  const std::string effect = "MUSICAS\\EFEITOS\\FICHAS.WAV";
+  const struct {
+    const char* name;
+    std::function<void(RealSound&)> lay;  // lays out the folder
+    std::string path;
+    bool mayOpen;  // the device may get as far as handing it to the decoder
+  } cases[] = {
+      {"no MUSICAS folder", [](RealSound&) {}, effect, false},
+      {"missing file", [](RealSound& t) { t.write("MUSICAS/EFEITOS/LALUZ.WAV", toneWav(100)); },
+       effect, false},
+      {"empty file", [](RealSound& t) { t.write("MUSICAS/EFEITOS/FICHAS.WAV", {}); }, effect,
+       false},
+      {"a folder named as the file",
+       [](RealSound& t) { QDir().mkpath(t.folder.filePath("MUSICAS/EFEITOS/FICHAS.WAV")); },
+       effect, false},
+      {"unreadable file",  // which it is not to root, who plays it
+       [](RealSound& t) {
+         t.write("MUSICAS/EFEITOS/FICHAS.WAV", toneWav(100));
+         QFile::setPermissions(t.folder.filePath("MUSICAS/EFEITOS/FICHAS.WAV"), {});
+       },
+       effect, true},
+      {"random bytes as WAV",
+       [&noise](RealSound& t) { t.write("MUSICAS/EFEITOS/FICHAS.WAV", noise); }, effect, true},
+      {"random bytes as MP3",
+       [&noise](RealSound& t) { t.write("MUSICAS/TRILHAS/INGAME1.MP3", noise); },
+       "MUSICAS\\TRILHAS\\INGAME1.MP3", true},
+      {"random bytes as WMA",
+       [&noise](RealSound& t) { t.write("MUSICAS/TRILHAS/INGAME2.WMA", noise); },
+       "MUSICAS\\TRILHAS\\INGAME2.WMA", true},
+      {"a WAV cut short",
+       [](RealSound& t) { t.write("MUSICAS/EFEITOS/FICHAS.WAV", toneWav(500).left(30)); },
+       effect, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QDir(folder.filePath("MUSICAS")).removeRecursively();
+    c.lay(*this);
+    // Every command the game may send about the file, twice over.
+    for (int round = 0; round < 2; ++round)
+      for (const char* verb : {"Play ", "Pause ", "Play ", "Stop ", "Play "})
+        device.execute(verb + c.path);
+    device.flush();
+
+    QMediaPlayer* p = device.player(c.path);
+    if (!c.mayOpen) {
+      EXPECT_EQ(p, nullptr);
+    } else if (p) {
+      // Whatever the decoder makes of it, it comes to an end on its own.
+      EXPECT_TRUE(waitFor([p] {
+        return p->error() != QMediaPlayer::NoError ||
+               p->mediaStatus() == QMediaPlayer::InvalidMedia ||
+               p->mediaStatus() == QMediaPlayer::EndOfMedia;
+      }));
+    }
+    device.execute("Play " + c.path);  // a failed file is tried afresh
+    letEventsThrough(100);
+    device.execute("Close " + c.path);
+    device.flush();
+    EXPECT_EQ(device.player(c.path), nullptr);
+    device.execute("Close All");
+  }
+}
+
+}  // namespace
+}  // namespace poker::testing
