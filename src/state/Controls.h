@@ -18,6 +18,9 @@ struct Control {
   bool Visible = true;
   bool Enabled = true;
   bool TabStop = false;  // takes part in the keyboard focus order
+  // The frame, toolbar or picture that holds the control (nullptr: the
+  // window). A hidden or disabled container hides or disables what it holds.
+  const Control* Container = nullptr;
 
   void Move(int left, int top, int width, int height) {
     Left = left;

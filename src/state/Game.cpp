@@ -14,6 +14,12 @@ void Game::markClosed() {
 }
 
 void Game::bindTimer(Timer& timer, std::function<void()> handler) {
+  for (Binding& b : timers_) {
+    if (b.timer == &timer) {
+      b.handler = std::move(handler);
+      return;
+    }
+  }
   timers_.push_back({&timer, std::move(handler)});
 }
 
@@ -23,6 +29,7 @@ void Game::handle(const std::function<void()>& handler) {
 }
 
 void Game::refresh() {
+  settleFocus(*this);
   if (onRefresh) onRefresh();
   platform.events().timersChanged();
 }

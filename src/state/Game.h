@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Platform.h"
+#include "state/Focus.h"
 #include "state/GameState.h"
 #include "state/Screen.h"
 
@@ -28,14 +29,19 @@ class Game final : public TimerSource {
   bool closed() const { return closed_; }
   void markClosed();
 
-  // Connects a window timer with its tick handler.
+  // Connects a window timer with its tick handler (again: replaces it).
   void bindTimer(Timer& timer, std::function<void()> handler);
+
+  // The main window's keyboard focus: the handlers bound to its controls and
+  // the keystrokes sent to it (state/Focus.h).
+  FocusEvents focus;
 
   // Runs one input handler, then lets the skin and the event loop see what
   // it changed.
   void handle(const std::function<void()>& handler);
-  // Called after every handler and before every wait blocks: the skin redraws
-  // and the event loop looks again at the timers.
+  // Called after every handler and before every wait blocks: the keystrokes
+  // sent are delivered, the skin redraws and the event loop looks again at
+  // the timers.
   void refresh();
   std::function<void()> onRefresh;
 

@@ -137,6 +137,9 @@ struct MainWindow {
 
   // The controls that take the keyboard focus, in the window's tab order.
   std::vector<Control*> TabOrder;
+  // The control that holds the keyboard focus (nullptr: none does). Moved
+  // only through the focus functions of state/Focus.h.
+  Control* ActiveControl = nullptr;
 };
 
 // The shuffle window: three face-down piles and a label.

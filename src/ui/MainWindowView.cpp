@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "chips/ChipInput.h"
+#include "state/Focus.h"
 #include "table/Startup.h"
 
 namespace poker::ui {
@@ -43,14 +45,14 @@ MainWindowView::MainWindowView(Game& game)
   setObjectName(QStringLiteral("Frm_Principal"));
   setAutoFillBackground(true);
   QPalette pal = palette();
-  pal.setColor(QPalette::Window, kTableColour.darker(135));
+  pal.setColor(QPalette::Window, kTableColour);
   setPalette(pal);
   setStyleSheet(QString::fromUtf8(kStyle));
 
   for (Frame& f : w.FrameFromLeft) makeFrame(this, f, true);
   for (Frame& f : w.FrameFromRight) makeFrame(this, f, true);
 
-  QFrame* principal = makeFrame(this, w.FraPrincipal, false);
+  QFrame* principal = makeFrame(this, w.FraPrincipal, true);
   for (Frame& f : w.FrameToFiler) makeFrame(principal, f, true);
   buildRackBand(principal, true);
   buildCardBand(principal, true);
@@ -68,6 +70,9 @@ MainWindowView::MainWindowView(Game& game)
   makeToolbar(this, w.ToolbarBaraja);
   QLabel* diag = makeLabel(this, w.LblMusicTime, "diag");
   diag->setWordWrap(true);
+  // A label lies beneath the window's frames: the diagnostic line shows only
+  // where the table frame leaves the corner free (the deck view).
+  diag->lower();
 
   render();
 }
@@ -75,6 +80,7 @@ MainWindowView::MainWindowView(Game& game)
 MainWindowView::~MainWindowView() = default;
 
 void MainWindowView::bindGeometry(QWidget* widget, const Control& model) {
+  widgets_.emplace_back(&model, widget);
   appliers_.push_back([widget, &model] {
     const QRect r = pxRect(model);
     if (widget->geometry() != r) widget->setGeometry(r);
@@ -90,8 +96,8 @@ QFrame* MainWindowView::makeFrame(QWidget* parent, const Frame& model, bool felt
   return f;
 }
 
-QLabel* MainWindowView::makeLabel(QWidget* parent, const Label& model, const char* role) {
-  auto* l = new QLabel(parent);
+LabelView* MainWindowView::makeLabel(QWidget* parent, const Label& model, const char* role) {
+  auto* l = new LabelView(parent);
   l->setProperty("role", role);
   l->setTextFormat(Qt::PlainText);
   bindGeometry(l, model);
@@ -102,14 +108,17 @@ QLabel* MainWindowView::makeLabel(QWidget* parent, const Label& model, const cha
   return l;
 }
 
-QPushButton* MainWindowView::makeButton(QWidget* parent, const CommandButton& model,
+QPushButton* MainWindowView::makeButton(QWidget* parent, CommandButton& model,
                                         std::function<void()> onClick) {
-  auto* b = new QPushButton(parent);
-  b->setAutoDefault(false);
+  auto* b = new ButtonView(parent);
   bindGeometry(b, model);
   appliers_.push_back([b, &model] {
     const QString t = text(model.Caption);
     if (b->text() != t) b->setText(t);
+  });
+  // The mouse gives a button the focus as it goes down.
+  connect(b, &QPushButton::pressed, this, [this, &model] {
+    game_.handle([this, &model] { SetFocus(game_, model); });
   });
   if (onClick) {
     connect(b, &QPushButton::clicked, this, [this, onClick = std::move(onClick)] {
@@ -138,16 +147,47 @@ void MainWindowView::buildRackBand(QWidget* parent, bool poker) {
   ToolbarView* rack = makeToolbar(parent, poker ? w.ToolbarPokerCoins : w.ToolbarPlayerCoins);
   auto& pics = poker ? w.PicFichasPoker : w.PicFichasPlayer;
   auto& labels = poker ? w.LabelPokerFichasPOT : w.LabelPlayerFichasPOT;
+  std::vector<PictureView*> picViews;
+  std::vector<LabelView*> labelViews;
   for (int i = 0; i < 4; ++i) {
-    PictureView* pic = makePicture(rack, pics[static_cast<std::size_t>(i)]);
-    makeLabel(pic, labels[static_cast<std::size_t>(i)], "stack");
+    picViews.push_back(makePicture(rack, pics[static_cast<std::size_t>(i)]));
+    labelViews.push_back(makeLabel(picViews.back(), labels[static_cast<std::size_t>(i)], "stack"));
   }
   if (!poker) {
     for (Frame& bar : w.FraFichasFocus) makeFrame(rack, bar, false)->setStyleSheet("background:#808080;");
+    wirePlayerStacks(rack, picViews, labelViews);
   }
   QFrame* money = makeFrame(rack, poker ? w.FraPokerMoney : w.FraPlayerMoney, true);
   makeLabel(money, poker ? w.LabelPokerFichas : w.LabelPlayerFichas, "count");
   makeLabel(money, poker ? w.LabelPokerMoney : w.LabelPlayerMoney, "money");
+}
+
+// The player bets from his stacks: a click on a rack button, a stack's
+// picture or its label; Space or Enter on the focused stack; the arrow keys
+// move the focus between the stacks.
+void MainWindowView::wirePlayerStacks(ToolbarView* rack, const std::vector<PictureView*>& pics,
+                                      const std::vector<LabelView*>& labels) {
+  Game& g = game_;
+  rack->onButtonClick = [&g](int index) {
+    g.handle([&g, index] { ToolbarPlayerCoins_ButtonClick(g, index); });
+  };
+  for (int i = 0; i < static_cast<int>(pics.size()); ++i) {
+    PictureBox& model = g.ui.main.PicFichasPlayer[static_cast<std::size_t>(i)];
+    PictureView* pic = pics[static_cast<std::size_t>(i)];
+    pic->onPress = [&g, &model](Qt::MouseButton button) {
+      if (button == Qt::LeftButton) g.handle([&g, &model] { SetFocus(g, model); });
+    };
+    pic->onClick = [&g, i] { g.handle([&g, i] { PicFichasPlayer_Click(g, i); }); };
+    pic->onKeyDown = [&g, i](int keyCode, int shift) {
+      g.handle([&g, i, keyCode, shift] { PicFichasPlayer_KeyDown(g, i, keyCode, shift); });
+    };
+    pic->onKeyPress = [&g, i](int key) {
+      g.handle([&g, i, key] { PicFichasPlayer_KeyPress(g, i, key); });
+    };
+    labels[static_cast<std::size_t>(i)]->onClick = [&g, i] {
+      g.handle([&g, i] { LabelPlayerFichasPOT_Click(g, i); });
+    };
+  }
 }
 
 void MainWindowView::buildCardBand(QWidget* parent, bool poker) {
@@ -216,6 +256,30 @@ void MainWindowView::render() {
     return;
   }
   if (isVisible() != form.Visible) setVisible(form.Visible);
+  mirrorFocus();
+}
+
+QWidget* MainWindowView::widgetOf(const Control& model) const {
+  for (const auto& [control, widget] : widgets_)
+    if (control == &model) return widget;
+  return nullptr;
+}
+
+// Qt's focus follows the game's: the widget of the active control has it,
+// or no widget of this window does.
+void MainWindowView::mirrorFocus() {
+  const Control* active = game_.ui.main.ActiveControl;
+  QWidget* want = active ? widgetOf(*active) : nullptr;
+  if (want) {
+    if (focusWidget() != want || !want->hasFocus()) want->setFocus(Qt::OtherFocusReason);
+  } else if (QWidget* had = focusWidget()) {
+    had->clearFocus();
+  }
+}
+
+bool MainWindowView::focusNextPrevChild(bool next) {
+  game_.handle([this, next] { TabKey(game_, !next); });
+  return true;
 }
 
 void MainWindowView::closeEvent(QCloseEvent* e) {

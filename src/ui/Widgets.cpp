@@ -1,9 +1,42 @@
 #include "ui/Widgets.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace poker::ui {
+
+int keyCodeOf(const QKeyEvent& e) {
+  const int k = e.key();
+  switch (k) {
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Space: return 32;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Backspace: return 8;
+    default: break;
+  }
+  // Letters and digits share their codes with their upper-case characters.
+  if ((k >= Qt::Key_A && k <= Qt::Key_Z) || (k >= Qt::Key_0 && k <= Qt::Key_9)) return k;
+  return 0;
+}
+
+int shiftOf(const QKeyEvent& e) {
+  const Qt::KeyboardModifiers m = e.modifiers();
+  return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
+         (m & Qt::AltModifier ? 4 : 0);
+}
+
+int keyAsciiOf(const QKeyEvent& e) {
+  if (e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter) return 13;
+  const QString t = e.text();
+  if (t.size() != 1 || t[0].unicode() >= 256) return 0;
+  return t[0].unicode();
+}
 
 PictureView::PictureView(Art& art, QWidget* parent) : QWidget(parent), art_(art) {}
 
@@ -21,6 +54,54 @@ void PictureView::paintEvent(QPaintEvent*) {
 
 void PictureView::mousePressEvent(QMouseEvent* e) {
   if (onPress) onPress(e->button());
+}
+
+void PictureView::mouseReleaseEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && onClick) onClick();
+}
+
+void PictureView::keyPressEvent(QKeyEvent* e) {
+  if (!onKeyDown && !onKeyPress) {
+    QWidget::keyPressEvent(e);
+    return;
+  }
+  const int code = keyCodeOf(*e);
+  if (code != 0 && onKeyDown) onKeyDown(code, shiftOf(*e));
+  const int ascii = keyAsciiOf(*e);
+  if (ascii != 0 && onKeyPress) onKeyPress(ascii);
+}
+
+void LabelView::mousePressEvent(QMouseEvent* e) {
+  if (onClick) {
+    e->accept();
+  } else {
+    QLabel::mousePressEvent(e);
+  }
+}
+
+void LabelView::mouseReleaseEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && onClick) onClick();
+}
+
+ButtonView::ButtonView(QWidget* parent) : QPushButton(parent) {
+  setAutoDefault(false);
+  setFocusPolicy(Qt::NoFocus);  // the game decides where the focus is
+}
+
+void ButtonView::keyPressEvent(QKeyEvent* e) {
+  switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (!e->isAutoRepeat()) click();
+      return;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+      return;
+    default:
+      QPushButton::keyPressEvent(e);
+  }
 }
 
 ToolbarView::ToolbarView(Art& art, const Toolbar& model, QWidget* parent)
@@ -58,7 +139,7 @@ void ToolbarView::paintEvent(QPaintEvent*) {
     const ToolbarButton& b = drawn_[static_cast<std::size_t>(i - 1)];
     if (!b.Visible || b.Image.empty()) continue;
     QRect r = buttonRect(i).adjusted(2, 2, -2, -2);
-    if (b.Pressed) r.translate(1, 2);
+    if (b.Pressed || i == held_) r.translate(1, 2);
     QPixmap pic = art_.picture(b.Image, r.size());
     if (!b.Enabled) {
       p.setOpacity(0.45);
@@ -72,7 +153,22 @@ void ToolbarView::mousePressEvent(QMouseEvent* e) {
   if (onMouseDown) onMouseDown(e->button());
   if (e->button() != Qt::LeftButton || !isEnabled()) return;
   const int index = buttonAt(e->position().toPoint());
-  if (index > 0 && model_.Button(index).Enabled && onButtonClick) onButtonClick(index);
+  if (index > 0 && model_.Button(index).Enabled) {
+    held_ = index;
+    update();
+  }
+}
+
+void ToolbarView::mouseReleaseEvent(QMouseEvent* e) {
+  if (e->button() != Qt::LeftButton || held_ == 0) return;
+  const int index = held_;
+  held_ = 0;
+  update();
+  // A click is a press and a release on the same button, still enabled.
+  if (buttonAt(e->position().toPoint()) == index && index <= static_cast<int>(model_.Buttons.size()) &&
+      model_.Button(index).Enabled && onButtonClick) {
+    onButtonClick(index);
+  }
 }
 
 }  // namespace poker::ui

@@ -1,5 +1,7 @@
 #pragma once
 // Small widgets that draw one kind of Screen control.
+#include <QLabel>
+#include <QPushButton>
 #include <QWidget>
 #include <functional>
 
@@ -14,25 +16,64 @@ inline QRect pxRect(const Control& c) {
   return {px(c.Left), px(c.Top), px(c.Left + c.Width) - px(c.Left), px(c.Top + c.Height) - px(c.Top)};
 }
 
-// A picture box: the picture of its key, scaled to the box.
+// The key codes and shift bits the game's key handlers take (Left 37, Up 38,
+// Right 39, Down 40, Enter 13, Space 32; Shift 1, Ctrl 2, Alt 4), from a Qt
+// key event; 0 for a key the game has no code for.
+int keyCodeOf(const QKeyEvent& e);
+int shiftOf(const QKeyEvent& e);
+// The character a key types (Enter 13, Space 32), or 0.
+int keyAsciiOf(const QKeyEvent& e);
+
+// A picture box: the picture of its key, scaled to the box. It takes the
+// keyboard focus only when the game gives it.
 class PictureView : public QWidget {
   Q_OBJECT
  public:
   PictureView(Art& art, QWidget* parent);
   void setKey(const std::string& key);
   std::function<void(Qt::MouseButton)> onPress;
+  std::function<void()> onClick;  // the left button pressed and released on it
+  std::function<void(int keyCode, int shift)> onKeyDown;
+  std::function<void(int key)> onKeyPress;
 
  protected:
   void paintEvent(QPaintEvent*) override;
   void mousePressEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   Art& art_;
   std::string key_;
 };
 
+// A label that can be clicked. A press on it stays with it: it does not
+// reach (nor focus) the picture the label lies on.
+class LabelView : public QLabel {
+  Q_OBJECT
+ public:
+  explicit LabelView(QWidget* parent) : QLabel(parent) {}
+  std::function<void()> onClick;
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+};
+
+// A command button. Enter works it like Space; the arrow keys do not move
+// the focus (Tab does, through the game's focus order).
+class ButtonView : public QPushButton {
+  Q_OBJECT
+ public:
+  explicit ButtonView(QWidget* parent);
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+};
+
 // A toolbar: its buttons side by side from the left, each with the picture
-// of its image key; pressed buttons look pushed in, disabled ones greyed.
+// of its image key; pressed buttons look pushed in, disabled ones greyed. A
+// button clicked with the mouse looks pushed in while the button is held.
 class ToolbarView : public QWidget {
   Q_OBJECT
  public:
@@ -45,6 +86,7 @@ class ToolbarView : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override;
   void mousePressEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
 
  private:
   int buttonAt(QPoint pos) const;
@@ -52,6 +94,7 @@ class ToolbarView : public QWidget {
   Art& art_;
   const Toolbar& model_;
   std::vector<ToolbarButton> drawn_;
+  int held_ = 0;  // the button under the held left mouse button, 0 for none
 };
 
 }  // namespace poker::ui
