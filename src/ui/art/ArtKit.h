@@ -1,0 +1,42 @@
+#pragma once
+// Small drawing helpers that the picture files share: the four suit shapes,
+// fonts that fall back gracefully, and a stable per-key variation source.
+#include <QColor>
+#include <QFont>
+#include <QPainterPath>
+#include <QRectF>
+#include <QString>
+
+class QPainter;
+
+namespace poker::ui::art {
+
+// The suit letters of a card key: "C" hearts, "D" diamonds, "P" spades,
+// "T" clubs.
+enum class Suit { Hearts, Diamonds, Spades, Clubs };
+bool suitFromLetter(QChar letter, Suit* suit);
+bool isRed(Suit suit);
+
+// The suit's outline filling the given box (kept to the box's height, centred).
+QPainterPath suitPath(Suit suit, const QRectF& box);
+
+inline const QColor kCardRed{0xC4, 0x12, 0x2A};
+inline const QColor kCardBlack{0x17, 0x17, 0x1C};
+inline const QColor kGold{0xD8, 0xB0, 0x4C};
+inline const QColor kGoldDark{0x8A, 0x66, 0x1A};
+
+// A font of the given pixel size, serif or sans, from the families a Linux
+// desktop is likely to have.
+QFont artFont(bool serif, qreal pixelSize, QFont::Weight weight = QFont::Bold);
+
+// Text as a path whose ink box is centred on a point; drawing text as a path
+// scales exactly with the picture.
+QPainterPath centredText(const QString& text, const QFont& font, QPointF centre);
+
+// A stable pseudo-random number in [0, 1) for (seed, index).
+double jitter(unsigned seed, unsigned index);
+
+// A colour with its lightness scaled (factor 1 keeps it).
+QColor shade(const QColor& c, double factor);
+
+}  // namespace poker::ui::art
