@@ -1,5 +1,7 @@
 #include "state/Screen.h"
 
+#include <initializer_list>
+
 namespace poker {
 
 namespace {
@@ -81,6 +83,8 @@ MainWindow::MainWindow() {
   // Computer's cards and face.
   layCardRow(ToolbarPoker, 720, 5);
   layFace(FraPokerFace, PicturePokerFace, 555, LabelPokerCaption);
+  PicturePokerFace.Picture = "Cara01";
+  PicturePokerFace.Tag = "1";
 
   // The table.
   ToolbarMesa.Move(0, 2325, 11610, 1530);
@@ -190,6 +194,27 @@ MainWindow::MainWindow() {
               &CmdDesfazer[1],     &CmdSair[1],         &CmdAcabei[1],
               &CmdMaisUma,         &CmdSair[2],         &CmdConfrontar};
   ToolbarBaraja.TabStop = true;
+
+  // What holds what, as far as the keyboard focus needs to know.
+  const auto hold = [](const Control& container, std::initializer_list<Control*> controls) {
+    for (Control* c : controls) c->Container = &container;
+  };
+  hold(FraPrincipal, {&ToolbarPokerCoins, &ToolbarPoker, &ToolbarMesa, &ToolbarPlayer,
+                      &ToolbarPlayerCoins, &FraApostaPlayer, &FraPedeCartasPlayer, &FraMaisUma,
+                      &FraConfrontarJogos, &FraPokerMensagem});
+  for (std::size_t i = 0; i < 4; ++i) {
+    hold(ToolbarPokerCoins, {&PicFichasPoker[i]});
+    hold(PicFichasPoker[i], {&LabelPokerFichasPOT[i]});
+    hold(ToolbarPlayerCoins, {&PicFichasPlayer[i]});
+    hold(PicFichasPlayer[i], {&LabelPlayerFichasPOT[i]});
+  }
+  for (Frame& bar : FraFichasFocus) bar.Container = &ToolbarPlayerCoins;
+  for (PictureBox& pic : PicCartasPlayer) pic.Container = &ToolbarPlayer;
+  for (Frame& bar : FraCartasFocus) bar.Container = &ToolbarPlayer;
+  hold(FraApostaPlayer, {&CmdPago, &CmdTudo, &CmdDesfazer[0], &CmdSair[0], &CmdAcabei[0]});
+  hold(FraPedeCartasPlayer, {&CmdDesfazer[1], &CmdSair[1], &CmdAcabei[1]});
+  hold(FraMaisUma, {&CmdMaisUma, &CmdSair[2]});
+  hold(FraConfrontarJogos, {&CmdConfrontar});
 }
 
 ShuffleWindow::ShuffleWindow() {

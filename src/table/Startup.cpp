@@ -1,9 +1,14 @@
 #include "table/Startup.h"
 
+#include "chips/ChipInput.h"
+#include "chips/Chips.h"
 #include "shell/Defaults.h"
 #include "state/Game.h"
 #include "state/ImageLists.h"
+#include "table/HandStart.h"
+#include "table/Shuffle.h"
 #include "table/Wait.h"
+#include "talk/Sound.h"
 
 namespace poker {
 
@@ -15,8 +20,10 @@ void Form_Initialize(Game& g) {
   w.CmdConfrontar.Caption = "&Confrontar";
   w.CmdMaisUma.Caption = "&Mais UMA";
   w.CmdSair[2].Caption = "&EMBORA...";
+  ReparteFichas(g);
   AjustaTelaBaralho(g);
-  w.Frm_Principal.Visible = true;
+  EscondePilhasMesa(g);
+  NovaMao(g);
 }
 
 void Form_Unload(Game& g) {
@@ -24,6 +31,7 @@ void Form_Unload(Game& g) {
   if (s.Efeitos) {
     g.ui.main.Timer1.SetEnabled(false);
     s.MusicTime = 0;
+    if (s.Musica) TocaMusica(g, "TRILHAS", "All", "CLOSE");
   }
   SalvaSeed(g);
 }
@@ -62,6 +70,9 @@ void closeMainWindow(Game& g) {
 
 void attachHandlers(Game& g) {
   g.bindTimer(g.ui.main.TimerEspera, [&g] { TimerEspera_Timer(g); });
+  g.bindTimer(g.ui.main.Timer1, [&g] { Timer1_Timer(g); });
+  g.bindTimer(g.ui.shuffle.Timer1, [&g] { FrmBarajando_Timer1_Timer(g); });
+  attachChipHandlers(g);
 }
 
 }  // namespace poker

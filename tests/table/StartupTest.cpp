@@ -37,8 +37,7 @@ TEST_F(Startup, MontaBaralhoLaysTheFixedOrderCutToTheDeckSize) {
 TEST_F(Startup, FormInitializeAppliesTheDefaultsAndShowsTheWindow) {
   Form_Initialize(game);
   EXPECT_EQ(s.NroCartas, 52);
-  EXPECT_EQ(s.NroMao, 1);
-  EXPECT_EQ(deck(s, 1, 4), "AC AD AP AT");
+  EXPECT_EQ(s.NroMao, 2);  // 1, then the first hand start counts it
   EXPECT_EQ(w.CmdConfrontar.Caption, "&Confrontar");
   EXPECT_EQ(w.CmdMaisUma.Caption, "&Mais UMA");
   EXPECT_EQ(w.CmdSair[2].Caption, "&EMBORA...");
@@ -56,11 +55,13 @@ TEST_F(Startup, FormInitializeAppliesTheDefaultsAndShowsTheWindow) {
 TEST_F(Startup, APendingLoadKeepsTheSettings) {
   s.Carregando = true;
   s.NroCartas = 20;
+  s.NroFichas = 330;
   s.NomePlayer = "Ana";
   Form_Initialize(game);
   EXPECT_EQ(s.NroCartas, 20);
   EXPECT_EQ(s.NomePlayer, "Ana");
-  EXPECT_EQ(deck(s, 17, 20), "DC DD DP DT");
+  EXPECT_EQ(s.FichasPlayer, 330);
+  EXPECT_EQ(w.LabelPlayerCaption[0].Caption, "Ana");
 }
 
 TEST_F(Startup, AjustaTelaBaralhoMakesRoomForTheDeckRow) {

@@ -46,13 +46,14 @@ TEST_F(Wait, InputRunsDuringAWait) {
 
 TEST_F(Wait, ClosingTheWindowEndsTheWaitAndEveryLaterOne) {
   Form_Initialize(game);
-  at(1200, [this] { closeMainWindow(game); });
+  const auto start = now();
+  at(start + 1200, [this] { closeMainWindow(game); });
   Espera(game, 4, 1000);
-  EXPECT_EQ(now(), 1200);
+  EXPECT_EQ(now(), start + 1200);
   EXPECT_TRUE(game.closed());
   EXPECT_EQ(storedSeed(), "0,6484358");
   Espera(game, 7, 750);  // the closed window's waits return at once
-  EXPECT_EQ(now(), 1200);
+  EXPECT_EQ(now(), start + 1200);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "GameFixture.h"
 #include "platform/SilentSound.h"
 #include "platform/qt/QtPlatform.h"
+#include "shell/Defaults.h"
 #include "table/Startup.h"
 #include "table/Wait.h"
 
@@ -59,10 +60,10 @@ TEST(RealWindow, ClosingDuringAWaitEndsItCleanly) {
   QtPlatform platform(std::make_unique<SilentSoundDevice>());
   Game game(platform);
   attachHandlers(game);
-  game.s.Carregando = false;
+  IniciaPadroes(game);
   auto view = std::make_unique<ui::MainWindowView>(game);
   game.onRefresh = [&] { view->render(); };
-  Form_Initialize(game);
+  game.ui.main.Frm_Principal.Visible = true;
   game.refresh();
   ASSERT_TRUE(view->isVisible());
 

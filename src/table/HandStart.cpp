@@ -1,0 +1,80 @@
+#include "table/HandStart.h"
+
+#include <string>
+
+#include "chips/Chips.h"
+#include "state/Game.h"
+#include "table/CardDisplay.h"
+#include "table/Shuffle.h"
+#include "talk/Captions.h"
+#include "talk/Sound.h"
+
+namespace poker {
+
+namespace {
+
+void firstTurn(Game& g) {
+  // The computer's turns and the player's betting turn join here as they
+  // are built; until then the player is prompted to open.
+  MostraLeyenda(g, false, "ABRIRJOGO", 0);
+}
+
+}  // namespace
+
+void NovaMao(Game& g) {
+  GameState& s = g.s;
+  MainWindow& w = g.ui.main;
+  if (s.Efeitos && s.Musica) {
+    s.Trilha = static_cast<std::uint8_t>(s.Trilha + 1);
+    if (s.Trilha > 3) s.Trilha = 1;
+    TocaMusica(g, "TRILHAS", std::to_string(s.Trilha), "PLAY");
+  }
+  s.MusicTime = 0;
+  w.Timer1.SetInterval(100);
+  w.Timer1.SetEnabled(true);
+  MostraLeyenda(g, true, "Clean", 0);
+  MostraLeyenda(g, false, "Clean", 0);
+  s.Jogosessao = "0";
+  w.FraApostaPlayer.Visible = false;
+  w.FraApostaPlayer.Enabled = false;
+  for (PictureBox& stack : w.PicFichasPlayer) stack.Enabled = false;
+  if (!s.JogoEmpatado) ManoMesa(g);
+  Barajar(g, s.NroCartas);
+  DarCartas(g);
+  OrdenaMao(g, true);
+  OrdenaMao(g, false);
+  w.Frm_Principal.Visible = true;
+
+  MostraCartas(g, true, true, false, true);
+  MostraCartas(g, false, true, false, true);
+  if (s.VerBaralho) MostraBaralho(g, true, true);
+  MostraCartas(g, true, true, true, false);
+  MostraCartas(g, false, true, true, false);
+  if (s.VerBaralho) MostraBaralho(g, true, false);
+
+  s.Jogosessao = "10";
+  s.PokerAposta1 = s.PokerAposta2 = s.PokerAposta3 = 0;
+  s.PokerApostaFinal = s.PokerApostaFinal2 = 0;
+  s.PlayerAposta1 = s.PlayerAposta2 = s.PlayerAposta3 = 0;
+  s.PlayerApostaFinal = s.PlayerApostaFinal2 = 0;
+  firstTurn(g);
+}
+
+void ManoMesa(Game& g) {
+  GameState& s = g.s;
+  if (s.FichasPlayer == 0 || s.FichasPoker == 0) g.platform.endProgramNow();
+  g.ui.main.LabelManoMesa.Caption = "mão " + std::to_string(s.NroMao);
+  s.NroMao += 1;
+  s.PokerMao = s.NroMao % 2 == 0;
+  SetaMao(g, s.PokerMao);
+  AdicionaFichas(g, s.PokerMao, -1);
+  const int left = s.PokerMao ? s.FichasPoker : s.FichasPlayer;
+  if (left > 0) TrocaFichas(g, s.PokerMao, false);
+  s.FichasCentro += 1;
+  MostraPilhaCentro(g);
+  AtualizaLabels(g);
+}
+
+void SetaMao(Game& g, bool Mao) { g.ui.main.PictureMão.Picture = Mao ? "SetaAcima" : "SetaAbaixo"; }
+
+}  // namespace poker

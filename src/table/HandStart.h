@@ -1,0 +1,13 @@
+#pragma once
+namespace poker {
+class Game;
+
+// Starts a hand: track, speech, table (unless replaying a tie), shuffle,
+// deal, display, phase "10", and the first turn.
+void NovaMao(Game& g);
+// Game-over test, hand label, initiative and ante.
+void ManoMesa(Game& g);
+// The initiative arrow: towards the computer when Mao is true.
+void SetaMao(Game& g, bool Mao);
+
+}  // namespace poker

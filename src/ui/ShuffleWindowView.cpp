@@ -1,0 +1,72 @@
+#include "ui/ShuffleWindowView.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+
+namespace poker::ui {
+
+ShuffleWindowView::ShuffleWindowView(Game& game, QWidget* over)
+    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      game_(game),
+      over_(over),
+      art_(devicePixelRatioF()) {
+  setObjectName(QStringLiteral("FrmBarajando"));
+  setWindowModality(Qt::ApplicationModal);
+  ShuffleWindow& w = game_.ui.shuffle;
+  setFixedSize(px(w.FrmBarajando.Width - kFrameWidth), px(w.FrmBarajando.Height - kFrameHeight));
+  for (int i = 0; i < 3; ++i) {
+    piles_[static_cast<std::size_t>(i)] = new PictureView(art_, this);
+  }
+  label_ = new QLabel(this);
+  label_->setAlignment(Qt::AlignCenter);
+  label_->setStyleSheet(QStringLiteral("color:#ffe9a8; font-weight:bold; font-size:13px;"));
+}
+
+void ShuffleWindowView::render() {
+  const ShuffleWindow& w = game_.ui.shuffle;
+  for (int i = 0; i < 3; ++i) {
+    PictureView* pile = piles_[static_cast<std::size_t>(i)];
+    const PictureBox& model = w.PictureMaxo[static_cast<std::size_t>(i)];
+    const QRect r = pxRect(model);
+    if (pile->geometry() != r) pile->setGeometry(r);
+    pile->setKey(model.Picture);
+  }
+  // The middle pile lies on top of the two moving in from the sides.
+  piles_[0]->raise();
+  label_->setGeometry(pxRect(w.LabelBaralhando));
+  if (label_->text().toStdString() != w.LabelBaralhando.Caption)
+    label_->setText(QString::fromStdString(w.LabelBaralhando.Caption));
+  const QString caption = QString::fromStdString(w.FrmBarajando.Caption);
+  if (windowTitle() != caption) setWindowTitle(caption);
+
+  const bool show = w.FrmBarajando.Visible && !game_.closed();
+  if (show && !isVisible()) {
+    // Centred over the main window when it shows, else on the screen.
+    const QRect area = over_ && over_->isVisible() ? over_->frameGeometry()
+                                                   : QGuiApplication::primaryScreen()->availableGeometry();
+    move(area.center() - rect().center());
+    QWidget::show();
+  } else if (!show && isVisible()) {
+    hide();
+  }
+}
+
+void ShuffleWindowView::closeEvent(QCloseEvent* e) {
+  // It closes itself when the shuffle ends; the user cannot close it.
+  if (game_.ui.shuffle.FrmBarajando.Visible && !game_.closed()) e->ignore();
+}
+
+void ShuffleWindowView::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  QRadialGradient felt(rect().center(), width() * 0.7);
+  felt.setColorAt(0, kTableColour.lighter(115));
+  felt.setColorAt(1, kTableColour.darker(140));
+  p.fillRect(rect(), felt);
+  p.setPen(QPen(QColor(0xd8, 0xb4, 0x4a), 2));
+  p.drawRect(rect().adjusted(3, 3, -4, -4));
+}
+
+}  // namespace poker::ui

@@ -1,0 +1,33 @@
+#pragma once
+// The shuffle window: three face-down piles moving together while the deck
+// is shuffled. Modal: while it shows, the main window takes no input.
+#include <QWidget>
+#include <array>
+
+#include "state/Game.h"
+#include "ui/Widgets.h"
+#include "ui/art/Art.h"
+
+class QLabel;
+
+namespace poker::ui {
+
+class ShuffleWindowView : public QWidget {
+  Q_OBJECT
+ public:
+  ShuffleWindowView(Game& game, QWidget* over);
+  void render();
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  Game& game_;
+  QWidget* over_;
+  Art art_;
+  std::array<PictureView*, 3> piles_{};
+  QLabel* label_ = nullptr;
+};
+
+}  // namespace poker::ui

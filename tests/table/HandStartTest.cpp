@@ -1,0 +1,148 @@
+#include "table/HandStart.h"
+
+#include <gtest/gtest.h>
+
+#include "GameFixture.h"
+#include "table/CardDisplay.h"
+#include "table/Startup.h"
+
+namespace poker::testing {
+namespace {
+
+// A hand start waits 3.2 s for the shuffle window and 750 ms for each of the
+// ten cards it draws.
+constexpr std::int64_t kHandStart = 3200 + 10 * 750;
+
+struct HandStart : GameFixture {
+  HandStart() { attachHandlers(game); }
+  std::string hand(bool poker) {
+    std::string out;
+    for (std::size_t k = 1; k <= 5; ++k) out += (poker ? s.CartasPoker : s.CartasPlayer)[k].str();
+    return out;
+  }
+  std::string row(const Toolbar& t, int buttons) {
+    std::string out;
+    for (int k = 1; k <= buttons; ++k) out += t.Button(2 * k).Image + " ";
+    return out;
+  }
+};
+
+TEST_F(HandStart, TheFirstHandOpensWithTheComputersAnte) {
+  Form_Initialize(game);
+  EXPECT_EQ(now(), kHandStart);
+  EXPECT_EQ(w.LabelManoMesa.Caption, "mão 1");
+  EXPECT_EQ(s.NroMao, 2);
+  EXPECT_TRUE(s.PokerMao);
+  EXPECT_EQ(w.PictureMão.Picture, "SetaAcima");
+  EXPECT_EQ(s.FichasPoker, 989);
+  EXPECT_EQ(s.FichasPlayer, 990);
+  EXPECT_EQ(s.FichasCentro, 1);
+  EXPECT_TRUE(w.PictureCoin[0].Visible);
+  EXPECT_EQ(w.PictureCoin[0].Tag, "1");
+  EXPECT_FALSE(w.PictureCoin[1].Visible);
+  EXPECT_EQ(s.Jogosessao.str(), "10");
+  EXPECT_TRUE(w.Frm_Principal.Visible);
+  EXPECT_EQ(w.PicturePokerFace.Picture, "Cara02");
+  EXPECT_EQ(w.Frm_Principal.Width, 10050);
+}
+
+TEST_F(HandStart, TheSecondHandGoesToThePlayer) {
+  Form_Initialize(game);
+  s.Jogosessao = "50";
+  s.PokerAposta1 = 12;
+  s.PlayerApostaFinal = 7;
+  NovaMao(game);
+  EXPECT_EQ(now(), 2 * kHandStart);
+  EXPECT_EQ(w.LabelManoMesa.Caption, "mão 2");
+  EXPECT_EQ(s.NroMao, 3);
+  EXPECT_FALSE(s.PokerMao);
+  EXPECT_EQ(w.PictureMão.Picture, "SetaAbaixo");
+  EXPECT_EQ(s.FichasPlayer, 989);
+  EXPECT_EQ(s.FichasCentro, 2);
+  EXPECT_EQ(s.PokerAposta1, 0);
+  EXPECT_EQ(s.PlayerApostaFinal, 0);
+  EXPECT_EQ(w.LabelPlayerCaption[0].Caption, "Challenger");
+  EXPECT_FALSE(w.LabelPlayerCaption[1].Caption.empty() && w.LabelPlayerCaption[2].Caption.empty());
+  EXPECT_EQ(w.PicturePokerFace.Picture, "Cara03");
+}
+
+TEST_F(HandStart, ATieIsReplayedWithoutAnteOrNewLabel) {
+  Form_Initialize(game);
+  s.Jogosessao = "50";
+  s.JogoEmpatado = true;
+  const int centre = s.FichasCentro;
+  const int poker = s.FichasPoker;
+  const std::string before = hand(false);
+  NovaMao(game);
+  EXPECT_EQ(w.LabelManoMesa.Caption, "mão 1");
+  EXPECT_EQ(s.NroMao, 2);
+  EXPECT_EQ(s.FichasCentro, centre);
+  EXPECT_EQ(s.FichasPoker, poker);
+  EXPECT_EQ(s.Jogosessao.str(), "10");
+  EXPECT_NE(hand(false), before);  // shuffled and dealt as usual
+}
+
+TEST_F(HandStart, AnEmptyRackEndsTheProgramAtOnce) {
+  for (bool pokerEmpty : {false, true}) {
+    TestPlatform p;
+    Game g(p);
+    attachHandlers(g);
+    Form_Initialize(g);
+    (pokerEmpty ? g.s.FichasPoker : g.s.FichasPlayer) = 0;
+    g.s.Jogosessao = "50";
+    const auto start = p.events_.now();
+    EXPECT_THROW(NovaMao(g), ProgramEnded);
+    EXPECT_TRUE(p.ended);
+    EXPECT_EQ(g.ui.main.LabelManoMesa.Caption, "mão 1");
+    EXPECT_EQ(g.s.NroMao, 2);
+    EXPECT_EQ(p.events_.now(), start);  // no shuffle
+    EXPECT_EQ(p.settings_.writes, 0);
+  }
+}
+
+TEST_F(HandStart, TheComputersCardsShowFaceDownUnlessTheCheatIsOn) {
+  Form_Initialize(game);
+  EXPECT_EQ(row(w.ToolbarPoker, 5), "FRENTE FRENTE FRENTE FRENTE FRENTE ");
+  EXPECT_EQ(row(w.ToolbarPlayer, 5), s.CartasPlayer[1].str() + " " + s.CartasPlayer[2].str() + " " +
+                                         s.CartasPlayer[3].str() + " " + s.CartasPlayer[4].str() +
+                                         " " + s.CartasPlayer[5].str() + " ");
+  s.VerCartas = true;
+  MostraCartas(game, true, true, false, false);
+  std::string expected;
+  for (std::size_t k = 1; k <= 5; ++k) expected += s.CartasPoker[k].str() + " ";
+  EXPECT_EQ(row(w.ToolbarPoker, 5), expected);
+  MostraCartas(game, true, true, false, true);
+  EXPECT_EQ(row(w.ToolbarPoker, 5), "     ");
+}
+
+TEST_F(HandStart, TheDeckViewAddsTheNextNineCards) {
+  s.Carregando = true;  // keep the settings below through the start-up
+  s.NroCartas = 20;
+  s.NroFichas = 990;
+  s.ValorFicha = 5.0F;
+  s.VerBaralho = true;
+  Form_Initialize(game);
+  EXPECT_EQ(now(), kHandStart + 9 * 500);
+  std::string expected;
+  for (std::size_t k = 11; k <= 19; ++k) expected += s.Baraja[k].str() + " ";
+  EXPECT_EQ(row(w.ToolbarBaraja, 9), expected);
+  EXPECT_TRUE(w.ToolbarBaraja.Visible);
+  EXPECT_EQ(w.Frm_Principal.Height, 9210);
+}
+
+TEST_F(HandStart, SoundsFollowTheEffectsFlag) {
+  s.Carregando = true;
+  s.NroCartas = 52;
+  s.NroFichas = 990;
+  s.ValorFicha = 5.0F;
+  s.Efeitos = true;
+  Form_Initialize(game);
+  const auto& sent = platform.sound_.commands;
+  EXPECT_EQ(std::count(sent.begin(), sent.end(), "Play MUSICAS\\EFEITOS\\CARTASHOW.WAV"), 5);
+  EXPECT_EQ(std::count(sent.begin(), sent.end(), "Play MUSICAS\\EFEITOS\\CARTAINI.WAV"), 5);
+  EXPECT_EQ(std::count(sent.begin(), sent.end(), "Play MUSICAS\\MELODIAS\\BARAJANDO1.WAV"), 1);
+  EXPECT_EQ(now(), kHandStart);  // the waits do not depend on the sound
+}
+
+}  // namespace
+}  // namespace poker::testing
