@@ -30,8 +30,9 @@ void Game::handle(const std::function<void()>& handler) {
 
 void Game::refresh() {
   settleFocus(*this);
-  if (onRefresh) onRefresh();
+  // Timers armed by the handler count from now, not from after the redraw.
   platform.events().timersChanged();
+  if (onRefresh) onRefresh();
 }
 
 void Game::waitRound() {
