@@ -16,26 +16,35 @@ namespace {
 
 QString text(const std::string& s) { return QString::fromStdString(s); }
 
-const char* kStyle = R"(
-  QFrame[felt="true"] { background: #1A6802; }
-  QLabel { color: #f4f1e4; background: transparent; }
-  QLabel[role="count"] { font-weight: bold; }
-  QLabel[role="money"] { color: #ffd75e; font-weight: bold; }
-  QLabel[role="name"] { color: #ffe9a8; font-weight: bold; }
-  QLabel[role="speech"] { color: #ffffff; }
-  QLabel[role="stack"] { color: #ffffff; font-weight: bold; qproperty-alignment: AlignCenter; }
-  QLabel[role="diag"] { color: #cfe8c4; font-size: 8px; }
-  QLabel[role="message"] { color: #1b1b1b; font-weight: bold; }
-  QPushButton {
-    color: #2b1d05; font-weight: bold; padding: 0 4px;
-    border: 1px solid #6d5312; border-radius: 4px;
-    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fff2c4, stop:1 #e0b84e);
-  }
-  QPushButton:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fff8de, stop:1 #eccb6c); }
-  QPushButton:pressed { background: #c99b2e; }
-  QPushButton:focus { border: 2px solid #ffffff; }
-  QPushButton:disabled { color: #7d7460; background: #c9c2a8; border-color: #8a8470; }
-)";
+// Text colours and weights of the labels, by what they show.
+void styleLabel(QLabel* l, const char* role) {
+  const std::string r = role;
+  QColor colour(0xf4, 0xf1, 0xe4);
+  bool bold = true;
+  int pixelSize = 0;
+  if (r == "money") colour = QColor(0xff, 0xd7, 0x5e);
+  else if (r == "name") colour = QColor(0xff, 0xe9, 0xa8);
+  else if (r == "speech") colour = Qt::white, bold = false;
+  else if (r == "diag") colour = QColor(0xcf, 0xe8, 0xc4), bold = false, pixelSize = 8;
+  else if (r == "message") colour = QColor(0x1b, 0x1b, 0x1b);
+  if (r == "stack") l->setAlignment(Qt::AlignCenter);
+  QPalette pal = l->palette();
+  pal.setColor(QPalette::WindowText, colour);
+  pal.setColor(QPalette::Disabled, QPalette::WindowText, colour.darker(130));
+  l->setPalette(pal);
+  QFont font = l->font();
+  font.setBold(bold);
+  if (pixelSize > 0) font.setPixelSize(pixelSize);
+  l->setFont(font);
+}
+
+// A plain fill: the felt, or the grey of a focus bar.
+void fill(QWidget* w, const QColor& colour) {
+  w->setAutoFillBackground(true);
+  QPalette pal = w->palette();
+  pal.setColor(QPalette::Window, colour);
+  w->setPalette(pal);
+}
 
 }  // namespace
 
@@ -47,7 +56,6 @@ MainWindowView::MainWindowView(Game& game)
   QPalette pal = palette();
   pal.setColor(QPalette::Window, kTableColour);
   setPalette(pal);
-  setStyleSheet(QString::fromUtf8(kStyle));
 
   for (Frame& f : w.FrameFromLeft) makeFrame(this, f, true);
   for (Frame& f : w.FrameFromRight) makeFrame(this, f, true);
@@ -91,14 +99,14 @@ void MainWindowView::bindGeometry(QWidget* widget, const Control& model) {
 
 QFrame* MainWindowView::makeFrame(QWidget* parent, const Frame& model, bool felt) {
   auto* f = new QFrame(parent);
-  f->setProperty("felt", felt);
+  if (felt) fill(f, kTableColour);
   bindGeometry(f, model);
   return f;
 }
 
 LabelView* MainWindowView::makeLabel(QWidget* parent, const Label& model, const char* role) {
   auto* l = new LabelView(parent);
-  l->setProperty("role", role);
+  styleLabel(l, role);
   l->setTextFormat(Qt::PlainText);
   bindGeometry(l, model);
   appliers_.push_back([l, &model] {
@@ -154,7 +162,7 @@ void MainWindowView::buildRackBand(QWidget* parent, bool poker) {
     labelViews.push_back(makeLabel(picViews.back(), labels[static_cast<std::size_t>(i)], "stack"));
   }
   if (!poker) {
-    for (Frame& bar : w.FraFichasFocus) makeFrame(rack, bar, false)->setStyleSheet("background:#808080;");
+    for (Frame& bar : w.FraFichasFocus) fill(makeFrame(rack, bar, false), QColor(0x80, 0x80, 0x80));
     wirePlayerStacks(rack, picViews, labelViews);
   }
   QFrame* money = makeFrame(rack, poker ? w.FraPokerMoney : w.FraPlayerMoney, true);
@@ -195,7 +203,7 @@ void MainWindowView::buildCardBand(QWidget* parent, bool poker) {
   ToolbarView* row = makeToolbar(parent, poker ? w.ToolbarPoker : w.ToolbarPlayer);
   if (!poker) {
     for (PictureBox& pic : w.PicCartasPlayer) makePicture(row, pic);
-    for (Frame& bar : w.FraCartasFocus) makeFrame(row, bar, false)->setStyleSheet("background:#808080;");
+    for (Frame& bar : w.FraCartasFocus) fill(makeFrame(row, bar, false), QColor(0x80, 0x80, 0x80));
   }
   QFrame* face = makeFrame(row, poker ? w.FraPokerFace : w.FraPlayerFace, true);
   makePicture(face, poker ? w.PicturePokerFace : w.PicturePlayerFace);

@@ -22,7 +22,13 @@ ShuffleWindowView::ShuffleWindowView(Game& game, QWidget* over)
   }
   label_ = new QLabel(this);
   label_->setAlignment(Qt::AlignCenter);
-  label_->setStyleSheet(QStringLiteral("color:#ffe9a8; font-weight:bold; font-size:13px;"));
+  QPalette pal = label_->palette();
+  pal.setColor(QPalette::WindowText, QColor(0xff, 0xe9, 0xa8));
+  label_->setPalette(pal);
+  QFont font = label_->font();
+  font.setBold(true);
+  font.setPixelSize(13);
+  label_->setFont(font);
 }
 
 void ShuffleWindowView::render() {

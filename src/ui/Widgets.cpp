@@ -104,6 +104,36 @@ void ButtonView::keyPressEvent(QKeyEvent* e) {
   }
 }
 
+// A brass button on the felt: light when it can be pressed, sunk while held,
+// outlined white while it has the focus, faded when disabled.
+void ButtonView::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+  QLinearGradient face(r.topLeft(), r.bottomLeft());
+  if (!isEnabled()) {
+    face.setColorAt(0, QColor(0xc9, 0xc2, 0xa8));
+    face.setColorAt(1, QColor(0xb0, 0xa8, 0x8c));
+  } else if (isDown()) {
+    face.setColorAt(0, QColor(0xc9, 0x9b, 0x2e));
+    face.setColorAt(1, QColor(0xe0, 0xb8, 0x4e));
+  } else {
+    face.setColorAt(0, underMouse() ? QColor(0xff, 0xf8, 0xde) : QColor(0xff, 0xf2, 0xc4));
+    face.setColorAt(1, underMouse() ? QColor(0xec, 0xcb, 0x6c) : QColor(0xe0, 0xb8, 0x4e));
+  }
+  p.setBrush(face);
+  p.setPen(QPen(hasFocus() ? QColor(Qt::white) : QColor(0x6d, 0x53, 0x12), hasFocus() ? 2 : 1));
+  p.drawRoundedRect(r.adjusted(hasFocus() ? 0.5 : 0, hasFocus() ? 0.5 : 0, hasFocus() ? -0.5 : 0,
+                               hasFocus() ? -0.5 : 0),
+                    4, 4);
+  QFont f = font();
+  f.setBold(true);
+  p.setFont(f);
+  p.setPen(isEnabled() ? QColor(0x2b, 0x1d, 0x05) : QColor(0x7d, 0x74, 0x60));
+  const QRect textRect = rect().translated(isDown() ? 1 : 0, isDown() ? 1 : 0);
+  p.drawText(textRect, Qt::AlignCenter | Qt::TextShowMnemonic, text());
+}
+
 ToolbarView::ToolbarView(Art& art, const Toolbar& model, QWidget* parent)
     : QWidget(parent), art_(art), model_(model) {}
 

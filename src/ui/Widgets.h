@@ -69,6 +69,7 @@ class ButtonView : public QPushButton {
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
+  void paintEvent(QPaintEvent*) override;
 };
 
 // A toolbar: its buttons side by side from the left, each with the picture
