@@ -159,6 +159,7 @@ MainWindow::MainWindow() {
   FraPokerMensagem.Move(7005, 1410, 2850, 2130);
   FraPokerMensagem.Visible = false;
   PicturePokerMensagem.Move(0, 0, 2850, 2130);
+  PicturePokerMensagem.Picture = "Mensagem";
   LabelPokerMensagem.Move(135, 495, 2580, 1545);
 
   layCardRow(ToolbarBaraja, 0, 9);
