@@ -11,7 +11,9 @@
 #include "platform/SilentSound.h"
 #include "platform/qt/QtPlatform.h"
 #include "shell/Defaults.h"
+#include "table/Shuffle.h"
 #include "table/Startup.h"
+#include "ui/ShuffleWindowView.h"
 #include "table/Wait.h"
 
 namespace poker::testing {
@@ -77,6 +79,46 @@ TEST(RealWindow, ClosingDuringAWaitEndsItCleanly) {
   game.onRefresh = nullptr;
   view.reset();
   QCoreApplication::processEvents();
+}
+
+}  // namespace
+}  // namespace poker::testing
+
+namespace poker::testing {
+namespace {
+
+// The shuffle window on the real event loop: it opens modally, runs its two
+// passes and closes by itself, and the shuffle goes on.
+TEST(RealShuffleWindow, OpensAndClosesByItself) {
+  QtPlatform platform(std::make_unique<SilentSoundDevice>());
+  Game game(platform);
+  attachHandlers(game);
+  IniciaPadroes(game);
+  MontaBaralho(game);
+  ui::MainWindowView view(game);
+  ui::ShuffleWindowView shuffle(game, &view);
+  game.onRefresh = [&] {
+    view.render();
+    shuffle.render();
+  };
+  bool shownDuring = false;
+  bool modalDuring = false;
+  QTimer::singleShot(1000, &shuffle, [&] {
+    shownDuring = shuffle.isVisible();
+    modalDuring = QApplication::activeModalWidget() == &shuffle;
+  });
+  QElapsedTimer clock;
+  clock.start();
+  game.handle([&] { Barajar(game, 52); });
+  const auto elapsed = clock.elapsed();
+  EXPECT_TRUE(shownDuring);
+  EXPECT_TRUE(modalDuring);
+  EXPECT_FALSE(shuffle.isVisible());
+  EXPECT_GE(elapsed, 3200);
+  EXPECT_LT(elapsed, 4500);
+  EXPECT_EQ(shuffle.windowTitle().toStdString(),
+            "  B a r a l h a n d o   a s    5 2   c a r t a s");
+  game.onRefresh = nullptr;
 }
 
 }  // namespace
