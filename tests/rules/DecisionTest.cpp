@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -571,6 +572,34 @@ TEST_F(DecisionTest, UnknownKeysWriteNothingAndLeaveTheGeneratorAlone) {
     EXPECT_EQ(s.Seed, kSeed);
     EXPECT_TRUE(platform.random_.reseeds.empty());
     EXPECT_EQ(platform.random_.drawn, 0);
+  }
+}
+
+TEST_F(DecisionTest, ADrawOutsideTheGeneratorsRangeStaysInsideTheTables) {
+  // A generator that breaks its promise of [0, 1) must not lead the
+  // temperament outside 0 to 8 nor an amount outside its range.
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const struct {
+    float draw;
+    int T;
+  } temperaments[] = {{-0.5F, 0}, {-1e30F, 0}, {nan, 0}, {1.0F, 8}, {2.0F, 8}, {1e30F, 8}};
+  for (const auto& c : temperaments) {
+    SCOPED_TRACE(c.draw);
+    // Nothing: 0 cards for T = 0, all five for T = 4 to 7, 0 again for T = 8.
+    setUp({.poker = "NN"});
+    platform.random_.script({c.draw});
+    DecidePoker(game, "CAR");
+    EXPECT_EQ(s.Seed, static_cast<float>(c.T));
+    EXPECT_EQ(s.TrocaPoker, 0);
+  }
+  // "C": T = 1 opens with random 20-99.
+  const struct {
+    float draw;
+    int amount;
+  } amounts[] = {{-0.5F, 20}, {nan, 20}, {1.0F, 99}, {7.0F, 99}};
+  for (const auto& c : amounts) {
+    SCOPED_TRACE(c.draw);
+    EXPECT_EQ(decide("ABRE", {.poker = "PI", .player = "ES"}, 1, c.draw), c.amount);
   }
 }
 
