@@ -26,8 +26,7 @@ void disableEmptyStack(Game& g, bool Poker, const Denominacao& d) {
 void sweepPile(std::span<PictureBox> pile, StackCounts& c) {
   for (PictureBox& p : pile) {
     if (!p.Visible) break;
-    const int v = static_cast<int>(leadingNumber(p.Tag));
-    if (denominationOfValue(v)) c.of(v) += 1;
+    if (const Denominacao* d = denominationOfTag(p.Tag)) c.of(d->value) += 1;
     p.Visible = false;
   }
 }

@@ -41,12 +41,19 @@ int firstHidden(std::span<const PictureBox> pile) {
   return i;
 }
 
+const Denominacao* denominationOfTag(std::string_view tag) {
+  // Compared as read, not cut to a whole number: "5.5" is no five.
+  const double v = leadingNumber(tag);
+  for (const Denominacao& d : kDenominacoes)
+    if (v == d.value) return &d;
+  return nullptr;
+}
+
 int pileValue(std::span<const PictureBox> pile) {
   int value = 0;
   for (const PictureBox& p : pile) {
     if (!p.Visible) break;
-    const int v = static_cast<int>(leadingNumber(p.Tag));
-    if (denominationOfValue(v)) value += v;
+    if (const Denominacao* d = denominationOfTag(p.Tag)) value += d->value;
   }
   return value;
 }

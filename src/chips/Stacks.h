@@ -2,6 +2,7 @@
 // The chips as the Screen records them: a rack's stacks are the picture keys
 // of its buttons, a table pile's chips the visible pictures and their tags.
 #include <span>
+#include <string_view>
 
 #include "chips/ChipMath.h"
 #include "state/Controls.h"
@@ -19,6 +20,10 @@ StackCounts readRack(const Toolbar& rack);
 void writeStack(Toolbar& rack, const Denominacao& d, int count);
 
 std::span<PictureBox> pileOf(Game& g, bool Poker);
+
+// The chip a table picture's tag names, read as a number: 1, 5, 10 or 50;
+// nullptr for any other tag ("7", "5.5", "abc"), which counts as no chip.
+const Denominacao* denominationOfTag(std::string_view tag);
 
 // The chips of a pile: they fill its pictures from index 0 up to the first
 // hidden one.

@@ -161,6 +161,26 @@ TEST_F(Moves, TakingTheTableSweepsAllThreePilesInOrder) {
   }
 }
 
+// A chip is counted by the number its tag reads as; a tag that reads as
+// anything but 1, 5, 10 or 50 is no chip, whatever it starts with.
+TEST_F(Moves, ASweepCountsOnlyTagsThatReadAsAChip) {
+  const std::pair<const char*, int> cases[] = {
+      {"5", 5},   {" 50", 50}, {"10.", 10}, {"1x", 1},
+      {"5.5", 0}, {"50.5", 0}, {"abc", 0},  {"", 0}, {"99999999999999999999", 0},
+  };
+  for (auto [tag, worth] : cases) {
+    SCOPED_TRACE(tag);
+    setRack(false, {10, 10, 10, 10});
+    w.PicturePlayerCoin[0].Visible = true;
+    w.PicturePlayerCoin[0].Tag = tag;
+    for (std::size_t i = 1; i < 120; ++i) w.PicturePlayerCoin[i].Visible = false;
+    MesaToFichas(game, false, false);
+    EXPECT_EQ(s.FichasPlayer, 660 + worth);
+    EXPECT_EQ(counts(false).value(), 660 + worth);
+    EXPECT_FALSE(w.PicturePlayerCoin[0].Visible);
+  }
+}
+
 TEST_F(Moves, AnEmptyTableStillTidiesTheRackAndSounds) {
   setRack(true, {0, 0, 0, 3});
   s.FichasPoker = 7;
