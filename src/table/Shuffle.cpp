@@ -1,5 +1,6 @@
 #include "table/Shuffle.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -89,6 +90,8 @@ void Barajar(Game& g, int Numero) {
   }
   ProximaCara(g);
 
+  // Positions are drawn up to Numero: never past the deck's last slot.
+  Numero = std::clamp(Numero, 1, static_cast<int>(s.Baraja.size()) - 1);
   Random& random = g.platform.random();
   random.reseed(s.Seed);
   const int k = drawPosition(Numero, random.next());

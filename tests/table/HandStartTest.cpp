@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "GameFixture.h"
 #include "table/CardDisplay.h"
 #include "table/Startup.h"
@@ -142,6 +144,80 @@ TEST_F(HandStart, SoundsFollowTheEffectsFlag) {
   EXPECT_EQ(std::count(sent.begin(), sent.end(), "Play MUSICAS\\EFEITOS\\CARTAINI.WAV"), 5);
   EXPECT_EQ(std::count(sent.begin(), sent.end(), "Play MUSICAS\\MELODIAS\\BARAJANDO1.WAV"), 1);
   EXPECT_EQ(now(), kHandStart);  // the waits do not depend on the sound
+}
+
+// The sounds of a hand start, effects and music on: the next track, the
+// ante's chip and the labels, the track paused for the shuffle tune and
+// played again, then the cards as they are drawn.
+TEST_F(HandStart, AHandStartSoundsInOrder) {
+  s.Carregando = true;
+  s.NroCartas = 52;
+  s.NroFichas = 990;
+  s.ValorFicha = 5.0F;
+  s.Efeitos = true;
+  s.Musica = true;
+  Form_Initialize(game);
+  s.Jogosessao = "50";
+  auto& sent = platform.sound_.commands;
+  sent.clear();
+  const std::string tune =
+      "MUSICAS\\MELODIAS\\BARAJANDO" + std::to_string(s.SomBarajando) + ".WAV";
+  NovaMao(game);
+  std::vector<std::string> expected = {
+      "Play MUSICAS\\TRILHAS\\INGAME2.WMA",  "Play MUSICAS\\EFEITOS\\FICHAS_1.WAV",
+      "Play MUSICAS\\EFEITOS\\FICHAS_1.WAV", "Play MUSICAS\\EFEITOS\\LALUZ.WAV",
+      "Pause MUSICAS\\TRILHAS\\INGAME2.WMA", "Play " + tune,
+      "Close " + tune,                         "Play MUSICAS\\TRILHAS\\INGAME2.WMA"};
+  expected.insert(expected.end(), 5, "Play MUSICAS\\EFEITOS\\CARTASHOW.WAV");
+  expected.insert(expected.end(), 5, "Play MUSICAS\\EFEITOS\\CARTAINI.WAV");
+  EXPECT_EQ(sent, expected);
+  EXPECT_EQ(s.Trilha, 2);
+}
+
+// The music clock runs through every hand, whatever the sound settings; the
+// track moves on only with effects and music both on.
+TEST_F(HandStart, TheMusicClockRunsWhateverTheSound) {
+  struct Case {
+    bool effects, music;
+    int track;
+  } cases[] = {{false, false, 0}, {true, false, 0}, {false, true, 0}, {true, true, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.effects) + std::to_string(c.music));
+    TestPlatform p;
+    Game g(p);
+    attachHandlers(g);
+    g.s.Carregando = true;
+    g.s.NroCartas = 52;
+    g.s.NroFichas = 990;
+    g.s.ValorFicha = 5.0F;
+    g.s.Efeitos = c.effects;
+    g.s.Musica = c.music;
+    Form_Initialize(g);
+    EXPECT_EQ(g.s.Trilha, c.track);
+    const auto isTrack = [](const std::string& cmd) {
+      return cmd.find("TRILHAS") != std::string::npos;
+    };
+    const auto tracks = std::count_if(p.sound_.commands.begin(), p.sound_.commands.end(), isTrack);
+    EXPECT_EQ(tracks, c.track == 0 ? 0 : 3);  // played, paused, played again
+    EXPECT_TRUE(g.ui.main.Timer1.Enabled());
+    EXPECT_EQ(g.ui.main.Timer1.Interval(), 100);
+    EXPECT_EQ(g.s.MusicTime, kHandStart / 100);
+  }
+}
+
+// The bet registers of the last hand stand through the shuffle and the deal.
+TEST_F(HandStart, TheBetRegistersAreZeroedOnlyAfterTheCardsAreDrawn) {
+  Form_Initialize(game);
+  s.Jogosessao = "50";
+  s.PokerAposta3 = 20;
+  s.PlayerAposta2 = 15;
+  std::vector<int> seen;
+  const auto look = [&] { seen.push_back(s.PokerAposta3 + s.PlayerAposta2); };
+  at(now() + 100, look);               // the shuffle window
+  at(now() + kHandStart - 100, look);  // the last card's pause
+  NovaMao(game);
+  EXPECT_EQ(seen, (std::vector<int>{35, 35}));
+  EXPECT_EQ(s.PokerAposta3 + s.PlayerAposta2, 0);
 }
 
 }  // namespace

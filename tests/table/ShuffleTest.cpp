@@ -7,6 +7,7 @@
 
 #include "GameFixture.h"
 #include "shell/Defaults.h"
+#include "state/ImageLists.h"
 #include "table/Startup.h"
 
 namespace poker::testing {
@@ -53,6 +54,24 @@ TEST_F(Shuffle, StaysAPermutationWithinTheDeck) {
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(inDeck, expected) << size;
     EXPECT_EQ(deck(size + 1, 52), std::vector<std::string>(before.begin() + size, before.end()));
+  }
+}
+
+// A deck size past the 52 slots of the deck draws no position outside them:
+// the hands and everything else beside the deck stay as they were.
+TEST_F(Shuffle, ASizePastTheDeckDrawsOnlyFromTheDeck) {
+  for (std::size_t k = 1; k <= 5; ++k) s.CartasPoker[k] = s.CartasPlayer[k] = "XX";
+  for (int i = 0; i < 80; ++i) platform.random_.script({0.9999F});
+  Barajar(game, 60);
+  EXPECT_EQ(platform.random_.drawn, 1 + 52);  // k = 52, then one draw per swap
+  auto inDeck = deck(1, 52);
+  std::sort(inDeck.begin(), inDeck.end());
+  std::vector<std::string> fixed(kImageListBarajas.begin(), kImageListBarajas.begin() + 52);
+  std::sort(fixed.begin(), fixed.end());
+  EXPECT_EQ(inDeck, fixed);
+  for (std::size_t k = 1; k <= 5; ++k) {
+    EXPECT_EQ(s.CartasPoker[k].str(), "XX") << k;
+    EXPECT_EQ(s.CartasPlayer[k].str(), "XX") << k;
   }
 }
 

@@ -95,20 +95,27 @@ TEST_F(Startup, ClosingStoresTheSeedOnce) {
 TEST_F(Startup, ClosingWithEffectsOnStopsTheMusicClock) {
   struct Case {
     bool effects;
+    bool music;
     bool clockRunsAfter;
-  } cases[] = {{true, false}, {false, true}};
+    std::vector<std::string> sent;
+  } cases[] = {{true, false, false, {}},  // music off: no close command
+               {false, false, true, {}},
+               {true, true, false, {"Close All"}},
+               {false, true, true, {}}};  // music plays only with effects on
   for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.effects) + std::to_string(c.music));
     TestPlatform p;
     Game g(p);
     IniciaPadroes(g);
     g.s.Efeitos = c.effects;
+    g.s.Musica = c.music;
     g.s.MusicTime = 42;
     g.ui.main.Timer1.SetInterval(100);
     g.ui.main.Timer1.SetEnabled(true);
     Form_Unload(g);
     EXPECT_EQ(g.ui.main.Timer1.Enabled(), c.clockRunsAfter);
     EXPECT_EQ(g.s.MusicTime, c.effects ? 0 : 42);
-    EXPECT_TRUE(p.sound_.commands.empty());  // music off: no close command
+    EXPECT_EQ(p.sound_.commands, c.sent);
   }
 }
 
