@@ -13,9 +13,11 @@ namespace poker {
 
 namespace {
 
+// The first turn of the opening round. The computer's answer to a tied
+// table and its opening, and the player's betting turn after the prompt, are
+// not in the game yet: those branches end the hand start for now.
 void firstTurn(Game& g) {
-  // The computer's turns and the player's betting turn join here as they
-  // are built; until then the player is prompted to open.
+  if (g.s.JogoEmpatado || g.s.PokerMao) return;
   MostraLeyenda(g, false, "ABRIRJOGO", 0);
 }
 

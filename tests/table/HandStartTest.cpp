@@ -46,6 +46,9 @@ TEST_F(HandStart, TheFirstHandOpensWithTheComputersAnte) {
   EXPECT_TRUE(w.Frm_Principal.Visible);
   EXPECT_EQ(w.PicturePokerFace.Picture, "Cara02");
   EXPECT_EQ(w.Frm_Principal.Width, 10050);
+  // The computer holds the initiative: the player is not prompted to open.
+  EXPECT_EQ(w.LabelPlayerCaption[0].Caption, "Challenger");
+  EXPECT_EQ(w.LabelPlayerCaption[1].Caption + w.LabelPlayerCaption[2].Caption, "");
 }
 
 TEST_F(HandStart, TheSecondHandGoesToThePlayer) {
