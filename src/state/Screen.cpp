@@ -29,11 +29,11 @@ void layRack(Toolbar& rack, int top, std::array<PictureBox, 4>& pics,
   }
 }
 
-void layCardRow(Toolbar& row, int top, int cards) {
+void layCardRow(Toolbar& row, int top, int cards, int spacer = kCardSpacer) {
   row.Move(0, top, 11610, 1590);
   row.ImageList = "ImageListBarajas";
   for (int k = 0; k < cards; ++k) {
-    row.Buttons.push_back({.Width = kCardSpacer});
+    row.Buttons.push_back({.Width = spacer});
     row.Buttons.push_back({.Width = kCard});
   }
 }
@@ -162,7 +162,8 @@ MainWindow::MainWindow() {
   PicturePokerMensagem.Picture = "Mensagem";
   LabelPokerMensagem.Move(135, 495, 2580, 1545);
 
-  layCardRow(ToolbarBaraja, 0, 9);
+  // Nine cards fit the widened window only a little closer together.
+  layCardRow(ToolbarBaraja, 0, 9, 200);
   ToolbarBaraja.Visible = false;
   LblMusicTime.Move(0, 0, 1185, 465);
 
