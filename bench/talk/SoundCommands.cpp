@@ -10,8 +10,6 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
-#include <cmath>
-#include <numbers>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -19,29 +17,13 @@
 
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/QtSoundDevice.h"
+#include "platform/test/ToneWav.h"
 #include "state/Game.h"
 #include "talk/Sound.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-QByteArray toneWav(int milliseconds) {
-  constexpr int kRate = 22050;
-  const int samples = kRate * milliseconds / 1000;
-  QByteArray data;
-  for (int i = 0; i < samples; ++i) {
-    const auto v = static_cast<qint16>(8000 * std::sin(2 * std::numbers::pi * 440 * i / kRate));
-    data.append(static_cast<char>(v & 0xFF)).append(static_cast<char>((v >> 8) & 0xFF));
-  }
-  const auto le = [](quint32 v, int bytes) {
-    QByteArray b(bytes, 0);
-    for (int i = 0; i < bytes; ++i) b[i] = static_cast<char>((v >> (8 * i)) & 0xFF);
-    return b;
-  };
-  return "RIFF" + le(36 + data.size(), 4) + "WAVE" + "fmt " + le(16, 4) + le(1, 2) + le(1, 2) +
-         le(kRate, 4) + le(kRate * 2, 4) + le(2, 2) + le(16, 2) + "data" + le(data.size(), 4) + data;
-}
 
 // The program's folder is the temporary bin/; the game's paths use backslashes.
 class BenchFolders final : public poker::Folders {
@@ -115,7 +97,7 @@ int main(int argc, char** argv) {
     dir.mkpath(QFileInfo(dir.filePath(name)).path());
     QFile f(dir.filePath(name));
     if (!f.open(QIODevice::WriteOnly)) return 1;
-    f.write(toneWav(length));
+    f.write(poker::testing::toneWav(length));
   }
 
   BenchPlatform platform(dir.filePath("bin").toStdString());

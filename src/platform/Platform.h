@@ -18,6 +18,15 @@ class Random {
   virtual float next() = 0;
 };
 
+// A whole number from 0 to n - 1 from one draw. The generators keep to
+// [0, 1); a draw outside it (or not a number) still lands in the range.
+inline int drawIndex(Random& random, int n) {
+  const double x = static_cast<double>(random.next()) * n;
+  if (!(x >= 0)) return 0;
+  if (x >= n) return n - 1;
+  return static_cast<int>(x);
+}
+
 // The game's generator: a 64-bit mixing state. A fresh one starts from a
 // fixed state, so re-seeding a fresh one with v always gives the same draws.
 class MixingGenerator final : public Random {

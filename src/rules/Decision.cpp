@@ -42,22 +42,13 @@ bool listed(const FixedText<2>& category, std::string_view list) {
 
 bool playerAhead(const GameState& s) { return s.ValorPlayer > s.ValorPoker; }
 
-// The integer part of n times a draw: 0 to n - 1. The generator keeps to
-// [0, 1); a draw outside it (or not a number) still lands inside the tables.
-int scaled(double u, int n) {
-  const double x = u * n;
-  if (!(x >= 0)) return 0;
-  if (x >= n) return n - 1;
-  return static_cast<int>(x);
-}
-
 // "random x-y": a whole number from x to y, from one fresh draw. Every value
 // of the tables is a whole number of chips, so the adjustments' cut to the
 // integer part has nothing left to do.
 class Amounts {
  public:
   explicit Amounts(Random& r) : random_(r) {}
-  int operator()(int x, int y) { return x + scaled(random_.next(), y - x + 1); }
+  int operator()(int x, int y) { return x + drawIndex(random_, y - x + 1); }
 
  private:
   Random& random_;
@@ -344,7 +335,7 @@ void DecidePoker(Game& g, std::string_view Chave) {
 
   Random& generator = g.platform.random();
   generator.reseed(s.Seed);
-  const int T = scaled(generator.next(), 9);
+  const int T = drawIndex(generator, 9);
   s.Seed = static_cast<float>(T);
   Amounts random(generator);
 

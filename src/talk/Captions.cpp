@@ -1,7 +1,5 @@
 #include "talk/Captions.h"
 
-#include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "state/Game.h"
@@ -16,9 +14,7 @@ namespace {
 std::size_t drawVariant(Game& g, std::size_t n) {
   Random& random = g.platform.random();
   random.reseed(g.s.Seed);
-  const double r = random.next();
-  const auto v = static_cast<std::size_t>(std::max(0.0, std::floor(r * static_cast<double>(n))));
-  return std::min(v, n - 1);  // a generator that ever returned 1 would still pick the last
+  return static_cast<std::size_t>(drawIndex(random, static_cast<int>(n)));
 }
 
 // The number of cards the speaker asks for; the amount is not a chip count here.

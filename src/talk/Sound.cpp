@@ -1,6 +1,5 @@
 #include "talk/Sound.h"
 
-#include <cmath>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
@@ -32,7 +31,7 @@ bool oneOf(std::string_view v, std::initializer_list<std::string_view> accepted)
 std::uint8_t nextShuffleTune(Game& g) {
   Random& random = g.platform.random();
   random.reseed(g.s.Seed);
-  const int r = static_cast<int>(std::floor(9.0 * random.next()));
+  const int r = drawIndex(random, 9);
   if (r == 5 || r == 8) return 3;
   if (r == 1) return 2;
   return 1;

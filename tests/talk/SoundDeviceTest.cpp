@@ -13,9 +13,9 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QThread>
-#include <cmath>
-#include <numbers>
 #include <functional>
+
+#include "platform/test/ToneWav.h"
 
 // The media backend's audio libraries keep allocations for the life of the
 // process (the sound server's context, even when no server answers).
@@ -25,27 +25,6 @@ extern "C" const char* __lsan_default_suppressions() {
 
 namespace poker::testing {
 namespace {
-
-// A mono 16-bit PCM WAV file holding a tone.
-QByteArray toneWav(int milliseconds) {
-  constexpr int kRate = 22050;
-  const int samples = kRate * milliseconds / 1000;
-  QByteArray data;
-  for (int i = 0; i < samples; ++i) {
-    const auto v = static_cast<qint16>(8000 * std::sin(2 * std::numbers::pi * 440 * i / kRate));
-    data.append(static_cast<char>(v & 0xFF)).append(static_cast<char>((v >> 8) & 0xFF));
-  }
-  const auto le32 = [](quint32 v) {
-    QByteArray b(4, 0);
-    for (int i = 0; i < 4; ++i) b[i] = static_cast<char>((v >> (8 * i)) & 0xFF);
-    return b;
-  };
-  const auto le16 = [](quint16 v) {
-    return QByteArray{1, static_cast<char>(v & 0xFF)} + QByteArray{1, static_cast<char>(v >> 8)};
-  };
-  return "RIFF" + le32(36 + data.size()) + "WAVE" + "fmt " + le32(16) + le16(1) + le16(1) +
-         le32(kRate) + le32(kRate * 2) + le16(2) + le16(16) + "data" + le32(data.size()) + data;
-}
 
 class RealSound : public ::testing::Test {
  public:
