@@ -50,13 +50,8 @@ struct ReadHand {
 void readHand(const std::array<Carta, 6>& hand, char* text, ReadHand& h) {
   const Carta* card = hand.data() + 1;
   for (int k = 0; k < 5; ++k) {
-    const char* c = card[k].view().data();
-    const int r = rules::cardRank(c[0]);
-    h.rank[k] = r;
-    h.suit[k] = c[1];
-    text[3 * k] = static_cast<char>('0' + r / 10);
-    text[3 * k + 1] = static_cast<char>('0' + r % 10);
-    text[3 * k + 2] = c[1];
+    h.rank[k] = rules::putNumericCard(text + 3 * k, card[k]);
+    h.suit[k] = text[3 * k + 2];
   }
 }
 

@@ -30,12 +30,17 @@ inline void putTwoDigits(char* at, int n) {
   at[1] = static_cast<char>('0' + n % 10);
 }
 
+// Writes a numeric card's three characters at `at`.
+inline void putCard(char* at, int rank, char suit) {
+  putTwoDigits(at, rank);
+  at[2] = suit;
+}
+
 // Writes the card's three characters at `at`; returns its rank.
 inline int putNumericCard(char* at, const Carta& card) {
   const auto v = card.view();
   const int rank = cardRank(v[0]);
-  putTwoDigits(at, rank);
-  at[2] = v[1];
+  putCard(at, rank, v[1]);
   return rank;
 }
 

@@ -10,8 +10,8 @@
 
 namespace poker {
 
+using rules::putCard;
 using rules::putNumericCard;
-using rules::putTwoDigits;
 
 namespace {
 
@@ -30,8 +30,7 @@ class Cards {
     size_ += cards.size();
   }
   void add(int rank, char suit) {
-    putTwoDigits(&text_[size_], rank);
-    text_[size_ + 2] = suit;
+    putCard(&text_[size_], rank, suit);
     size_ += 3;
   }
   void clear() { size_ = 0; }
@@ -106,8 +105,7 @@ class Planner {
  private:
   bool holds(int rank, char suit) const {
     char card[3];
-    putTwoDigits(card, rank);
-    card[2] = suit;
+    putCard(card, rank, suit);
     return w_.find(std::string_view(card, 3)) != std::string_view::npos;
   }
 
