@@ -38,10 +38,8 @@ int* betRegister(GameState& s) {
 void betWithPressedLook(Game& g, int i) {
   const Denominacao* d = stackAt(i);
   if (!d) return;
-  Toolbar& rack = g.ui.main.ToolbarPlayerCoins;
-  const int button = rack.IndexOfKey(std::string(d->key));
-  rack.Button(button).Pressed = true;
-  PlayerApostaFicha(g, button);
+  g.ui.main.ToolbarPlayerCoins.Button(d->button).Pressed = true;
+  PlayerApostaFicha(g, d->button);
   g.ui.main.TimerKeyPot.SetEnabled(true);
 }
 
@@ -117,8 +115,7 @@ void ToolbarPlayerCoins_ButtonClick(Game& g, int index) {
 void TimerKeyPot_Timer(Game& g) {
   MainWindow& w = g.ui.main;
   if (FaseDeAposta(g.s)) {
-    for (const Denominacao& d : kDenominacoes)
-      w.ToolbarPlayerCoins.Button(w.ToolbarPlayerCoins.IndexOfKey(std::string(d.key))).Pressed = false;
+    for (const Denominacao& d : kDenominacoes) w.ToolbarPlayerCoins.Button(d.button).Pressed = false;
   } else if (g.s.Jogosessao.number() == 20) {
     for (int b = 2; b <= 10; b += 2) w.ToolbarPlayer.Button(b).Pressed = false;
   }

@@ -4,12 +4,6 @@
 
 namespace poker {
 
-const Denominacao* denominationOfValue(int value) {
-  for (const Denominacao& d : kDenominacoes)
-    if (d.value == value) return &d;
-  return nullptr;
-}
-
 const Denominacao* denominationOfButton(int button) {
   for (const Denominacao& d : kDenominacoes)
     if (d.button == button) return &d;
@@ -144,12 +138,12 @@ bool breakFiftyWhereThereIsRoom(StackCounts& c) {
 }  // namespace
 
 void tidyStacks(StackCounts& c) {
-  // Part one: carry upward.
+  // First, carry upward.
   while (c.c1 > 30) c.c1 -= 5, c.c5 += 1;
   while (c.c5 > 30) c.c5 -= 2, c.c10 += 1;
   while (c.c10 > 30) c.c10 -= 5, c.c50 += 1;
 
-  // Part two: break fifties.
+  // Then break fifties.
   while (c.c50 > 30) {
     const FiftyRule* rule = nullptr;
     for (const FiftyRule& r : kFiftyRules) {
@@ -165,7 +159,7 @@ void tidyStacks(StackCounts& c) {
     }
   }
 
-  // Part three: balance, each exchange tested once.
+  // Last, balance, each exchange tested once.
   if (c.c1 > 20 && c.c5 < 15) c.c1 -= 10, c.c5 += 2;
   if (c.c5 > 20 && c.c10 < 10) c.c5 -= 8, c.c10 += 4;
   if (c.c50 < 5 && c.c10 > 25) c.c10 -= 10, c.c50 += 2;

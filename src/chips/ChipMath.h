@@ -12,8 +12,7 @@ inline constexpr int kMostChipsInStack = 30;
 // One chip value with its places and names on racks and table.
 struct Denominacao {
   int value;                 // 1, 5, 10, 50
-  int button;                // rack button 2, 4, 6, 8
-  std::string_view key;      // the rack button's key
+  int button;                // rack button 2, 4, 6, 8 (keyed "F01" ... "F50")
   int overlay;               // index of its picture box and label: button / 2 - 1
   std::string_view caption;  // the stack label's caption
   std::string_view picture;  // chip picture in ImageListExtras
@@ -23,15 +22,13 @@ struct Denominacao {
 
 // Smallest value first.
 inline constexpr std::array<Denominacao, 4> kDenominacoes = {{
-    {1, 2, "F01", 0, "01", "Ficha1", "1", "FICHAS_1"},
-    {5, 4, "F05", 1, "05", "Ficha5", "5", "FICHAS_5"},
-    {10, 6, "F10", 2, "10", "Ficha10", "10", "FICHAS_10"},
-    {50, 8, "F50", 3, "50", "Ficha50", "50", "FICHAS_50"},
+    {1, 2, 0, "01", "Ficha1", "1", "FICHAS_1"},
+    {5, 4, 1, "05", "Ficha5", "5", "FICHAS_5"},
+    {10, 6, 2, "10", "Ficha10", "10", "FICHAS_10"},
+    {50, 8, 3, "50", "Ficha50", "50", "FICHAS_50"},
 }};
 
-// The denomination of a chip value or of a rack button index; nullptr for
-// anything else.
-const Denominacao* denominationOfValue(int value);
+// The denomination of a rack button index; nullptr for any other button.
 const Denominacao* denominationOfButton(int button);
 
 // The chips in a rack's four stacks, or a number of chips split by value.
@@ -42,7 +39,6 @@ struct StackCounts {
   int c50 = 0;
 
   int value() const { return c1 + 5 * c5 + 10 * c10 + 50 * c50; }
-  int chips() const { return c1 + c5 + c10 + c50; }
   int& of(int value);
   int of(int value) const;
   bool operator==(const StackCounts&) const = default;

@@ -74,12 +74,6 @@ struct Toolbar : Control {
   const ToolbarButton& Button(int index) const {
     return Buttons.at(static_cast<std::size_t>(index - 1));
   }
-  // The index (from 1) of the button with this key, or 0.
-  int IndexOfKey(const std::string& key) const {
-    for (std::size_t i = 0; i < Buttons.size(); ++i)
-      if (Buttons[i].Key == key) return static_cast<int>(i) + 1;
-    return 0;
-  }
 };
 
 // A window timer. Assigning the interval, or enabling a disabled timer,

@@ -1,6 +1,7 @@
 #include "ChipFixture.h"
 
 #include "chips/ChipInput.h"
+#include "chips/Stacks.h"
 #include "state/ImageLists.h"
 
 namespace poker::testing {
@@ -20,14 +21,7 @@ void ChipFixture::setRack(bool poker, StackCounts c) {
   (poker ? s.FichasPoker : s.FichasPlayer) = c.value();
 }
 
-StackCounts ChipFixture::counts(bool poker) {
-  StackCounts c;
-  for (const Denominacao& d : kDenominacoes) {
-    const std::string& key = rack(poker).Button(d.button).Image;
-    c.of(d.value) = key.empty() ? 0 : std::stoi(key.substr(4));
-  }
-  return c;
-}
+StackCounts ChipFixture::counts(bool poker) { return readRack(rack(poker)); }
 
 std::vector<std::string> ChipFixture::keys(bool poker) {
   std::vector<std::string> out;
