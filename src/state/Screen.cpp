@@ -224,8 +224,7 @@ ShuffleWindow::ShuffleWindow() {
   FrmBarajando.Width = 8040 + kFrameWidth;
   FrmBarajando.Height = 2910 + kFrameHeight;
   FrmBarajando.Modal = true;
-  static const int pileLeft[] = {3465, 6615, 360};
-  for (int i = 0; i < 3; ++i) PictureMaxo[i].Move(pileLeft[i], 540, 1140, 1500);
+  for (std::size_t i = 0; i < 3; ++i) PictureMaxo[i].Move(kPileLeft[i], 540, 1140, 1500);
   LabelBaralhando.Move(405, 2340, 7305, 330);
   Timer1.SetEnabled(true);
 }

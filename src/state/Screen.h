@@ -145,6 +145,8 @@ struct MainWindow {
 // The shuffle window: three face-down piles and a label.
 struct ShuffleWindow {
   ShuffleWindow();
+  // Where the three piles stand when the window loads, in twips from the left.
+  static constexpr std::array<int, 3> kPileLeft = {3465, 6615, 360};
   Form FrmBarajando;
   std::array<PictureBox, 3> PictureMaxo;
   Label LabelBaralhando;

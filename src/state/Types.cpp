@@ -1,5 +1,7 @@
 #include "state/Types.h"
 
+#include <cmath>
+
 namespace poker {
 
 double leadingNumber(std::string_view text) {
@@ -33,11 +35,6 @@ double leadingNumber(std::string_view text) {
   return sign * value;
 }
 
-}  // namespace poker
-
-#include <cmath>
-
-namespace poker {
 long long roundHalfEven(double x) {
   const double floor = std::floor(x);
   const double rest = x - floor;
@@ -45,4 +42,5 @@ long long roundHalfEven(double x) {
   if (rest > 0.5 || (rest == 0.5 && r % 2 != 0)) ++r;
   return r;
 }
+
 }  // namespace poker

@@ -1,6 +1,7 @@
 #pragma once
-// Value kinds of the shared game state: fixed-width texts, cells that remember
-// whether they were ever assigned, and the phase code.
+// Value kinds of the shared game state: fixed-width texts and cells that
+// remember whether they were ever assigned; and how the game reads a number
+// from a text and rounds one.
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -13,6 +14,10 @@ namespace poker {
 // skipped, then an optional sign and the leading digits (with one decimal
 // point); anything else ends the number. An unreadable text reads as 0.
 double leadingNumber(std::string_view text);
+
+// Rounds to the nearest whole number, a half to the even neighbour (2.5 -> 2,
+// 3.5 -> 4), whatever the floating-point environment says.
+long long roundHalfEven(double x);
 
 // A text of exactly N characters: shorter values are padded with blanks,
 // longer ones cut. Before the first assignment it holds N NUL characters.
@@ -69,10 +74,4 @@ class Dynamic {
 
 using Carta = FixedText<2>;
 
-}  // namespace poker
-
-namespace poker {
-// Rounds to the nearest whole number, a half to the even neighbour (2.5 -> 2,
-// 3.5 -> 4), whatever the floating-point environment says.
-long long roundHalfEven(double x);
 }  // namespace poker

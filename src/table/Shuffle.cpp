@@ -24,8 +24,8 @@ void IniciaPassada(Game& g) {
   w.FrmBarajando.Caption = "  B a r a l h a n d o   a s   " + std::string(" ") +
                            std::to_string(n / 10 % 10) + " " + std::to_string(n % 10) +
                            "   c a r t a s";
-  w.PictureMaxo[2].Left = 360;
-  w.PictureMaxo[1].Left = 6615;
+  w.PictureMaxo[2].Left = ShuffleWindow::kPileLeft[2];
+  w.PictureMaxo[1].Left = ShuffleWindow::kPileLeft[1];
   w.Passo = 0;
   w.Timer1.SetInterval(100);
 }
@@ -48,10 +48,9 @@ void showShuffleWindow(Game& g) {
 
 void FrmBarajando_Form_Load(Game& g) {
   ShuffleWindow& w = g.ui.shuffle;
-  // The window is loaded anew for every shuffle: positions start as designed.
-  static const int designLeft[] = {3465, 6615, 360};
-  for (int i = 0; i < 3; ++i) {
-    w.PictureMaxo[i].Left = designLeft[i];
+  // The window is loaded anew for every shuffle: the piles start in place.
+  for (std::size_t i = 0; i < 3; ++i) {
+    w.PictureMaxo[i].Left = ShuffleWindow::kPileLeft[i];
     w.PictureMaxo[i].Picture = "Maxo";
   }
   w.Timer1.SetInterval(0);
