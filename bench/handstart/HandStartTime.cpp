@@ -9,8 +9,7 @@
 #include "platform/qt/QtSoundDevice.h"
 #include "table/HandStart.h"
 #include "table/Startup.h"
-#include "ui/MainWindowView.h"
-#include "ui/ShuffleWindowView.h"
+#include "ui/GameWindows.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -18,13 +17,8 @@ int main(int argc, char** argv) {
   poker::QtPlatform platform(std::make_unique<poker::QtSoundDevice>());
   poker::Game game(platform);
   poker::attachHandlers(game);
-  poker::ui::MainWindowView view(game);
-  poker::ui::ShuffleWindowView shuffle(game, &view);
-  game.onRefresh = [&] {
-    view.render();
-    shuffle.render();
-  };
-  constexpr double kSpecified = 3200 + 10 * 750;
+  poker::ui::GameWindows windows(game);
+  constexpr double kWaits = 3200 + 10 * 750;
   double worst = 0;
   for (int hand = 0; hand < hands; ++hand) {
     QElapsedTimer clock;
@@ -36,12 +30,11 @@ int main(int argc, char** argv) {
       poker::NovaMao(game);
     }
     const double ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
-    const double over = (ms / kSpecified - 1) * 100;
+    const double over = (ms / kWaits - 1) * 100;
     worst = std::max(worst, over);
-    std::printf("hand %d: %.1f ms to phase %s (specified waits %.0f ms, %+.2f %%)\n", hand + 1, ms,
-                game.s.Jogosessao.str().c_str(), kSpecified, over);
+    std::printf("hand %d: %.1f ms to phase %s (waits %.0f ms, %+.2f %%)\n", hand + 1, ms,
+                game.s.Jogosessao.str().c_str(), kWaits, over);
   }
-  std::printf("worst: %+.2f %% over the specified waits\n", worst);
-  game.onRefresh = nullptr;
+  std::printf("worst: %+.2f %% over the waits\n", worst);
   return 0;
 }

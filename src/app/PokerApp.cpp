@@ -6,8 +6,7 @@
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/QtSoundDevice.h"
 #include "table/Startup.h"
-#include "ui/MainWindowView.h"
-#include "ui/ShuffleWindowView.h"
+#include "ui/GameWindows.h"
 
 namespace poker {
 
@@ -38,21 +37,15 @@ int runPokerVora(QApplication& app, const std::function<void(ui::MainWindowView&
   QtPlatform platform(std::make_unique<QtSoundDevice>());
   Game game(platform);
   attachHandlers(game);
-  ui::MainWindowView view(game);
-  ui::ShuffleWindowView shuffle(game, &view);
-  game.onRefresh = [&view, &shuffle] {
-    view.render();
-    shuffle.render();
-  };
+  ui::GameWindows windows(game);
+  ui::MainWindowView& view = windows.main;
   ShownWatcher watcher(&view, onShown ? std::function<void()>([&] { onShown(view); })
                                       : std::function<void()>());
 
   Form_Initialize(game);
   game.refresh();
   if (game.closed()) return 0;
-  const int code = app.exec();
-  game.onRefresh = nullptr;
-  return code;
+  return app.exec();
 }
 
 }  // namespace poker

@@ -8,13 +8,12 @@
 #include <QTimer>
 
 #include "GameFixture.h"
-#include "platform/SilentSound.h"
 #include "platform/qt/QtPlatform.h"
 #include "shell/Defaults.h"
 #include "table/Shuffle.h"
 #include "table/Startup.h"
-#include "ui/ShuffleWindowView.h"
 #include "table/Wait.h"
+#include "ui/GameWindows.h"
 
 namespace poker::testing {
 namespace {
@@ -59,7 +58,7 @@ TEST_F(Skin, PaintsTheTableColour) {
 // Closing the real window in the middle of a wait: the wait ends, the closing
 // steps run once, and nothing touches a widget that is gone.
 TEST(RealWindow, ClosingDuringAWaitEndsItCleanly) {
-  QtPlatform platform(std::make_unique<SilentSoundDevice>());
+  QtPlatform platform(std::make_unique<RecordingSoundDevice>());
   Game game(platform);
   attachHandlers(game);
   IniciaPadroes(game);
@@ -90,17 +89,13 @@ namespace {
 // The shuffle window on the real event loop: it opens modally, runs its two
 // passes and closes by itself, and the shuffle goes on.
 TEST(RealShuffleWindow, OpensAndClosesByItself) {
-  QtPlatform platform(std::make_unique<SilentSoundDevice>());
+  QtPlatform platform(std::make_unique<RecordingSoundDevice>());
   Game game(platform);
   attachHandlers(game);
   IniciaPadroes(game);
   MontaBaralho(game);
-  ui::MainWindowView view(game);
-  ui::ShuffleWindowView shuffle(game, &view);
-  game.onRefresh = [&] {
-    view.render();
-    shuffle.render();
-  };
+  ui::GameWindows windows(game);
+  ui::ShuffleWindowView& shuffle = windows.shuffle;
   bool shownDuring = false;
   bool modalDuring = false;
   QTimer::singleShot(1000, &shuffle, [&] {
@@ -118,7 +113,6 @@ TEST(RealShuffleWindow, OpensAndClosesByItself) {
   EXPECT_LT(elapsed, 4500);
   EXPECT_EQ(shuffle.windowTitle().toStdString(),
             "  B a r a l h a n d o   a s    5 2   c a r t a s");
-  game.onRefresh = nullptr;
 }
 
 }  // namespace

@@ -22,8 +22,8 @@ class Art {
   // pixmap for an unknown key.
   QPixmap picture(const std::string& key, QSize size);
 
-  // Registers a painter for keys that start with a prefix; later folders of
-  // the skin add their own (cards, chips, faces).
+  // Registers a painter for keys that start with a prefix; each file of
+  // pictures registers its own (cards, chips, faces).
   using Painter = std::function<void(QPainter&, const QString& key, QSizeF size)>;
   static void addPainter(const QString& prefix, Painter painter);
   // Registers every painter of the skin, once.

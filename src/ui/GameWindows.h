@@ -1,0 +1,24 @@
+#pragma once
+// The game's windows, redrawn together whenever the game refreshes: after
+// every handler and before every wait.
+#include "state/Game.h"
+#include "ui/MainWindowView.h"
+#include "ui/ShuffleWindowView.h"
+
+namespace poker::ui {
+
+class GameWindows {
+ public:
+  explicit GameWindows(Game& game);
+  ~GameWindows();
+  GameWindows(const GameWindows&) = delete;
+  GameWindows& operator=(const GameWindows&) = delete;
+
+  MainWindowView main;
+  ShuffleWindowView shuffle;
+
+ private:
+  Game& game_;
+};
+
+}  // namespace poker::ui
