@@ -7,7 +7,8 @@
 
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/QtSoundDevice.h"
-#include "table/HandStart.h"
+#include "hand/HandStart.h"
+#include "shell/Startup.h"
 #include "table/Startup.h"
 #include "ui/GameWindows.h"
 

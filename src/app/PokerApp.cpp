@@ -5,6 +5,7 @@
 
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/QtSoundDevice.h"
+#include "shell/Startup.h"
 #include "table/Startup.h"
 #include "ui/GameWindows.h"
 

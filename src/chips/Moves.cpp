@@ -37,6 +37,7 @@ void FichasToMesa(Game& g, bool Poker, int Fichas, bool Junta) {
   GameState& s = g.s;
   int& rackTotal = Poker ? s.FichasPoker : s.FichasPlayer;
   int& stake = Poker ? s.FichasMesaPoker : s.FichasMesaPlayer;
+  if (g.onChipMove) g.onChipMove(Poker, Fichas);
   Fichas = std::clamp(Fichas, 0, std::max(rackTotal, 0));
   stake += Fichas;
   rackTotal -= Fichas;

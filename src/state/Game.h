@@ -45,6 +45,11 @@ class Game final : public TimerSource {
   void refresh();
   std::function<void()> onRefresh;
 
+  // Told of every amount asked of a chip move from a rack to the table,
+  // before it is capped at the rack: lets a test see a move that should
+  // never have been asked for.
+  std::function<void(bool Poker, int Fichas)> onChipMove;
+
   // One round of event processing inside a wait or a modal window.
   void waitRound();
 

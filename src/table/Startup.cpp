@@ -1,30 +1,13 @@
 #include "table/Startup.h"
 
 #include "chips/ChipInput.h"
-#include "chips/Chips.h"
-#include "shell/Defaults.h"
 #include "state/Game.h"
 #include "state/ImageLists.h"
-#include "table/HandStart.h"
 #include "table/Shuffle.h"
 #include "table/Wait.h"
 #include "talk/Sound.h"
 
 namespace poker {
-
-void Form_Initialize(Game& g) {
-  MainWindow& w = g.ui.main;
-  if (!g.s.Carregando) IniciaPadroes(g);
-  MontaBaralho(g);
-  g.s.NroMao = 1;
-  w.CmdConfrontar.Caption = "&Confrontar";
-  w.CmdMaisUma.Caption = "&Mais UMA";
-  w.CmdSair[2].Caption = "&EMBORA...";
-  ReparteFichas(g);
-  AjustaTelaBaralho(g);
-  EscondePilhasMesa(g);
-  NovaMao(g);
-}
 
 void Form_Unload(Game& g) {
   GameState& s = g.s;

@@ -65,6 +65,8 @@ std::optional<std::string> trackCommand(std::string_view name, const std::string
 }  // namespace
 
 void TocaMusica(Game& g, std::string_view Categoria, std::string_view Nome, std::string_view Acao) {
+  // Once the window has closed, what is left of a hand reaches nobody.
+  if (g.closed()) return;
   // The command paths start in the parent of the program's folder.
   Folders& folders = g.platform.folders();
   const std::string program = folders.programFolder();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
+#include "table/Startup.h"
 
 namespace poker::testing {
 namespace {

@@ -6,7 +6,6 @@
 #include <set>
 
 #include "GameFixture.h"
-#include "shell/Defaults.h"
 #include "state/ImageLists.h"
 #include "table/Startup.h"
 
@@ -16,7 +15,7 @@ namespace {
 struct Shuffle : GameFixture {
   Shuffle() {
     attachHandlers(game);
-    IniciaPadroes(game);
+    s.NroCartas = 52;
     MontaBaralho(game);
   }
   std::vector<std::string> deck(int from, int to) {

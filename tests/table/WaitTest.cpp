@@ -45,7 +45,6 @@ TEST_F(Wait, InputRunsDuringAWait) {
 }
 
 TEST_F(Wait, ClosingTheWindowEndsTheWaitAndEveryLaterOne) {
-  Form_Initialize(game);
   const auto start = now();
   at(start + 1200, [this] { closeMainWindow(game); });
   Espera(game, 4, 1000);

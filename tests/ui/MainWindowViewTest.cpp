@@ -10,6 +10,7 @@
 #include "GameFixture.h"
 #include "platform/qt/QtPlatform.h"
 #include "shell/Defaults.h"
+#include "shell/Startup.h"
 #include "table/Shuffle.h"
 #include "table/Startup.h"
 #include "table/Wait.h"

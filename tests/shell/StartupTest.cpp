@@ -1,9 +1,10 @@
-#include "table/Startup.h"
+#include "shell/Startup.h"
 
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
 #include "shell/Defaults.h"
+#include "table/Startup.h"
 #include "table/Wait.h"
 
 namespace poker::testing {

@@ -7,7 +7,5 @@ class Game;
 void NovaMao(Game& g);
 // Game-over test, hand label, initiative and ante.
 void ManoMesa(Game& g);
-// The initiative arrow: towards the computer when Mao is true.
-void SetaMao(Game& g, bool Mao);
 
 }  // namespace poker

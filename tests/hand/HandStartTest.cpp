@@ -1,4 +1,4 @@
-#include "table/HandStart.h"
+#include "hand/HandStart.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +6,7 @@
 
 #include "GameFixture.h"
 #include "table/CardDisplay.h"
+#include "shell/Startup.h"
 #include "table/Startup.h"
 
 namespace poker::testing {

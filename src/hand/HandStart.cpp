@@ -1,10 +1,11 @@
-#include "table/HandStart.h"
+#include "hand/HandStart.h"
 
 #include <string>
 
 #include "chips/Chips.h"
 #include "state/Game.h"
 #include "table/CardDisplay.h"
+#include "table/Initiative.h"
 #include "table/Shuffle.h"
 #include "talk/Captions.h"
 #include "talk/Sound.h"
@@ -76,7 +77,5 @@ void ManoMesa(Game& g) {
   MostraPilhaCentro(g);
   AtualizaLabels(g);
 }
-
-void SetaMao(Game& g, bool Mao) { g.ui.main.PictureMão.Picture = Mao ? "SetaAcima" : "SetaAbaixo"; }
 
 }  // namespace poker

@@ -1,0 +1,14 @@
+#pragma once
+namespace poker {
+class Game;
+
+// The computer's first move of a betting round when it holds the initiative.
+void PokerAbreAposta(Game& g);
+// The computer's answer in the opening round (phases "10" to "13").
+void PokerVezAbertura(Game& g);
+// The computer's answer in the final round (phases "30" and "31").
+void PokerVezFinal(Game& g);
+// The computer's exchange of cards (phase "20").
+void TrocaCartasPoker(Game& g);
+
+}  // namespace poker

@@ -1,0 +1,25 @@
+#include "shell/Startup.h"
+
+#include "chips/Chips.h"
+#include "hand/HandStart.h"
+#include "shell/Defaults.h"
+#include "state/Game.h"
+#include "table/Startup.h"
+
+namespace poker {
+
+void Form_Initialize(Game& g) {
+  MainWindow& w = g.ui.main;
+  if (!g.s.Carregando) IniciaPadroes(g);
+  MontaBaralho(g);
+  g.s.NroMao = 1;
+  w.CmdConfrontar.Caption = "&Confrontar";
+  w.CmdMaisUma.Caption = "&Mais UMA";
+  w.CmdSair[2].Caption = "&EMBORA...";
+  ReparteFichas(g);
+  AjustaTelaBaralho(g);
+  EscondePilhasMesa(g);
+  NovaMao(g);
+}
+
+}  // namespace poker

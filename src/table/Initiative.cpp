@@ -1,0 +1,9 @@
+#include "table/Initiative.h"
+
+#include "state/Game.h"
+
+namespace poker {
+
+void SetaMao(Game& g, bool Mao) { g.ui.main.PictureMão.Picture = Mao ? "SetaAcima" : "SetaAbaixo"; }
+
+}  // namespace poker
