@@ -205,6 +205,7 @@ Taking takeChips(StackCounts rack, int chips) {
         c.c10 -= 1, c.c1 = 10;
       } else if (c.c50 > 0) {
         c.c50 -= 1, c.c10 += 1, c.c5 += 2, c.c1 = 30;
+        t.fiftyBroken = true;
       } else {
         break;  // the rack is worth less than the chips asked of it
       }

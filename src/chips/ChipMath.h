@@ -67,6 +67,7 @@ struct Taking {
   bool short5 = false;  // a stack that ran short of its part (given whole)
   bool short10 = false;
   bool short50 = false;
+  bool fiftyBroken = false;  // a fifty broken for ones: it refills the emptied ten and five stacks
 };
 Taking takeChips(StackCounts rack, int chips);
 

@@ -53,8 +53,9 @@ void FichasToMesa(Game& g, bool Poker, int Fichas, bool Junta) {
       continue;
     }
     disableEmptyStack(g, Poker, d);
-    // A fifty broken for ones refills the emptied ten and five stacks, still disabled.
-    if (left > 0) writeStack(rack, d, left);
+    // A fifty broken for ones refills the emptied ten and five stacks, still
+    // disabled; they keep a key even when later breaks drain them again.
+    if (t.fiftyBroken) writeStack(rack, d, left);
   }
   writeStack(rack, kDenominacoes[0], t.left.c1);
   if (t.left.c1 == 0) disableEmptyStack(g, Poker, kDenominacoes[0]);

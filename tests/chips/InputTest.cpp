@@ -41,6 +41,9 @@ TEST_F(ChipInput, AChipGoesFromTheRackToThePileAndTheBetOfItsLevel) {
       {"10", 149, 0, 1, false, nullptr},                      // 154 is above 150 and above 0
       {"10", 148, 160, 2, true, &GameState::PlayerAposta1},   // 158 covers no more than 160
       {"10", 150, 150, 0, false, nullptr},                    // 151 above both
+      {"10", 145, 0, 1, true, &GameState::PlayerAposta1},     // 150 is the limit itself
+      {"10", 150, 160, 2, true, &GameState::PlayerAposta1},   // 160 is the computer's stake itself
+      {"10", 151, 160, 2, false, nullptr},                    // 161 above both
       {"11", 200, 0, 3, true, &GameState::PlayerAposta2},     // the limit holds at "10" only
       {"12", 0, 0, 1, true, &GameState::PlayerAposta3},
       {"13", 0, 0, 2, true, nullptr},                         // no register at "13"

@@ -53,6 +53,10 @@ TEST_F(Moves, ABetTakesTheVeryChipsItLays) {
        {"F01_03", "F05_00", "F10_00", "F50_00"}, {true, true, true, true}, chips({{10, 2}})},
       {"a one-stack emptied exactly loses its picture", {3, 0, 2, 0}, 3,
        {"", "F05_00", "F10_02", "F50_00"}, {false, true, true, true}, chips({{1, 3}})},
+      // The broken fifty's ten and two fives are broken in turn for ones: the
+      // drained stacks keep their empty keys, still disabled.
+      {"99 draining a broken fifty", {0, 0, 0, 2}, 99, {"F01_01", "F05_00", "F10_00", "F50_00"},
+       {true, false, false, true}, chips({{1, 49}, {50, 1}})},
   };
   s.Efeitos = true;
   for (const Bet& c : cases) {

@@ -42,6 +42,9 @@ TEST_F(Captions, WriteTheLinesAndTheAmountOfOneSide) {
       {true, "EUCUBRIABRE", 1, 0.9F, "", "Vou pagar essa!, amor, de Uma Ficha"},
       {true, "EUAPOSTEITUDO", 1, 0.5F, "", "Aposto TUDO as Uma Ficha"},
       {false, "ELEGANHOU", 1, 0, "", "Ganhou!, então vai levar as Uma Ficha"},
+      // A line ending in a word that ends in "a" is no " a".
+      {false, "CUBRIRAPOSTA", 1, 0.0F, "Vai!,", "Cubra aposta Uma Ficha"},
+      {false, "CUBRIRAPOSTA", 1, 0.99F, "Fofo!", "se você quiser... cubra Uma Ficha"},
       // Cards asked for, never followed by an amount.
       {true, "PEDECARTAS", 1, 0, "Bem dessa vez,", "Eu Vou ter que pedir 1 Cartinha do Baralho"},
       {false, "PEDECARTAS", 3, 0, "Bem dessa vez,", "Eu Vou ter que pedir 3 Cartinhas do Baralho"},
