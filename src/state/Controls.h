@@ -47,6 +47,8 @@ struct CommandButton : Control {
 struct PictureBox : Control {
   std::string Picture;
   std::string Tag;
+  // The background colour as 0xRRGGBB; -1 is the system's colour of button faces.
+  std::int32_t BackColor = -1;
 };
 
 struct TextBox : Control {

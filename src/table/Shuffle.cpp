@@ -35,9 +35,10 @@ void unloadShuffleWindow(Game& g) {
   g.ui.shuffle.FrmBarajando.Visible = false;
 }
 
-// Shows the window modally: returns when it has closed itself, or at once
-// when the main window has gone.
+// Shows the window modally: returns when it has closed itself. Once the main
+// window has gone it never opens, and an open one ends with it.
 void showShuffleWindow(Game& g) {
+  if (g.closed()) return;
   FrmBarajando_Form_Load(g);
   g.ui.shuffle.FrmBarajando.Visible = true;
   while (g.ui.shuffle.FrmBarajando.Visible && !g.closed()) g.waitRound();

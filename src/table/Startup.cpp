@@ -2,7 +2,10 @@
 
 #include "chips/ChipInput.h"
 #include "state/Game.h"
+#include "state/Focus.h"
 #include "state/ImageLists.h"
+#include "table/Exchange.h"
+#include "table/PlayerTurn.h"
 #include "table/Shuffle.h"
 #include "table/Wait.h"
 #include "talk/Sound.h"
@@ -48,6 +51,9 @@ void closeMainWindow(Game& g) {
   if (g.closed()) return;
   Form_Unload(g);
   g.ui.main.Frm_Principal.Visible = false;
+  // The shuffle window goes with it, should it be open in the middle of a shuffle.
+  g.ui.shuffle.FrmBarajando.Visible = false;
+  g.ui.shuffle.Timer1.SetEnabled(false);
   g.markClosed();
 }
 
@@ -56,6 +62,16 @@ void attachHandlers(Game& g) {
   g.bindTimer(g.ui.main.Timer1, [&g] { Timer1_Timer(g); });
   g.bindTimer(g.ui.shuffle.Timer1, [&g] { FrmBarajando_Timer1_Timer(g); });
   attachChipHandlers(g);
+  MainWindow& w = g.ui.main;
+  for (int i = 0; i < 2; ++i) {
+    g.focus.bind(w.CmdAcabei[static_cast<std::size_t>(i)], [&g, i] { CmdAcabei_GotFocus(g, i); },
+                 [&g, i] { CmdAcabei_LostFocus(g, i); });
+  }
+  for (int i = 0; i < 5; ++i) {
+    g.focus.bind(w.PicCartasPlayer[static_cast<std::size_t>(i)],
+                 [&g, i] { PicCartasPlayer_GotFocus(g, i); },
+                 [&g, i] { PicCartasPlayer_LostFocus(g, i); });
+  }
 }
 
 }  // namespace poker

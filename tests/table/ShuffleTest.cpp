@@ -111,6 +111,27 @@ TEST_F(Shuffle, TheOuterPilesMeetTheMiddleOne) {
   EXPECT_EQ(game.ui.shuffle.PictureMaxo[0].Left, 3465);
 }
 
+// Nothing may open once the main window has gone, neither before the shuffle
+// nor half-way through it.
+TEST_F(Shuffle, TheWindowNeverShowsOnceTheMainWindowHasClosed) {
+  bool shownAfterClose = false;
+  game.onRefresh = [&] {
+    shownAfterClose |= game.closed() && game.ui.shuffle.FrmBarajando.Visible;
+  };
+  at(now() + 800, [this] { closeMainWindow(game); });
+  Barajar(game, 52);
+  EXPECT_EQ(now(), 800);
+  EXPECT_FALSE(game.ui.shuffle.FrmBarajando.Visible);
+  EXPECT_FALSE(game.ui.shuffle.Timer1.Enabled());
+  game.ui.shuffle.FrmBarajando.Caption.clear();
+  Barajar(game, 52);
+  EXPECT_EQ(now(), 800);
+  EXPECT_FALSE(game.ui.shuffle.FrmBarajando.Visible);
+  EXPECT_EQ(game.ui.shuffle.FrmBarajando.Caption, "");  // not even loaded
+  EXPECT_FALSE(shownAfterClose);
+  game.onRefresh = nullptr;
+}
+
 TEST_F(Shuffle, ProximaCaraCyclesTwentySevenFaces) {
   struct Case {
     const char* tag;
