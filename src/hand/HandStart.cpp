@@ -3,9 +3,11 @@
 #include <string>
 
 #include "chips/Chips.h"
+#include "opponent/Turns.h"
 #include "state/Game.h"
 #include "table/CardDisplay.h"
 #include "table/Initiative.h"
+#include "table/PlayerTurn.h"
 #include "table/Shuffle.h"
 #include "talk/Captions.h"
 #include "talk/Sound.h"
@@ -14,12 +16,17 @@ namespace poker {
 
 namespace {
 
-// The first turn of the opening round. The computer's answer to a tied
-// table and its opening, and the player's betting turn after the prompt, are
-// not in the game yet: those branches end the hand start for now.
+// The first turn of the opening round: after a tie the computer answers the
+// stakes left on the table; otherwise the side with the initiative opens.
 void firstTurn(Game& g) {
-  if (g.s.JogoEmpatado || g.s.PokerMao) return;
-  MostraLeyenda(g, false, "ABRIRJOGO", 0);
+  if (g.s.JogoEmpatado) {
+    PokerVezAbertura(g);
+  } else if (g.s.PokerMao) {
+    PokerAbreAposta(g);
+  } else {
+    MostraLeyenda(g, false, "ABRIRJOGO", 0);
+    VezPlayer(g);
+  }
 }
 
 }  // namespace
@@ -60,6 +67,8 @@ void NovaMao(Game& g) {
   s.PokerApostaFinal = s.PokerApostaFinal2 = 0;
   s.PlayerAposta1 = s.PlayerAposta2 = s.PlayerAposta3 = 0;
   s.PlayerApostaFinal = s.PlayerApostaFinal2 = 0;
+  // Closed during the shuffle or the deal: nobody is left to take the turn.
+  if (g.closed()) return;
   firstTurn(g);
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "GameFixture.h"
+#include "chips/Chips.h"
 #include "table/CardDisplay.h"
 #include "shell/Startup.h"
 #include "table/Startup.h"
@@ -15,6 +16,10 @@ namespace {
 // A hand start waits 3.2 s for the shuffle window and 750 ms for each of the
 // ten cards it draws.
 constexpr std::int64_t kHandStart = 3200 + 10 * 750;
+
+// The computer's opening turn waits 2 x 750 ms after it opens, 2 x 400 ms
+// after it passes.
+std::int64_t openingTurn(const GameState& s) { return s.FichasMesaPoker > 0 ? 1500 : 800; }
 
 struct HandStart : GameFixture {
   HandStart() { attachHandlers(game); }
@@ -32,12 +37,12 @@ struct HandStart : GameFixture {
 
 TEST_F(HandStart, TheFirstHandOpensWithTheComputersAnte) {
   Form_Initialize(game);
-  EXPECT_EQ(now(), kHandStart);
+  EXPECT_EQ(now(), kHandStart + openingTurn(s));
   EXPECT_EQ(w.LabelManoMesa.Caption, "mão 1");
   EXPECT_EQ(s.NroMao, 2);
   EXPECT_TRUE(s.PokerMao);
   EXPECT_EQ(w.PictureMão.Picture, "SetaAcima");
-  EXPECT_EQ(s.FichasPoker, 989);
+  EXPECT_EQ(s.FichasPoker + s.FichasMesaPoker, 989);
   EXPECT_EQ(s.FichasPlayer, 990);
   EXPECT_EQ(s.FichasCentro, 1);
   EXPECT_TRUE(w.PictureCoin[0].Visible);
@@ -47,9 +52,11 @@ TEST_F(HandStart, TheFirstHandOpensWithTheComputersAnte) {
   EXPECT_TRUE(w.Frm_Principal.Visible);
   EXPECT_EQ(w.PicturePokerFace.Picture, "Cara02");
   EXPECT_EQ(w.Frm_Principal.Width, 10050);
-  // The computer holds the initiative: the player is not prompted to open.
-  EXPECT_EQ(w.LabelPlayerCaption[0].Caption, "Challenger");
-  EXPECT_EQ(w.LabelPlayerCaption[1].Caption + w.LabelPlayerCaption[2].Caption, "");
+  // The computer holds the initiative: it opens or passes, then the player's
+  // betting turn opens.
+  EXPECT_NE(w.LabelPokerCaption[1].Caption + w.LabelPokerCaption[2].Caption, "");
+  EXPECT_TRUE(w.FraApostaPlayer.Visible);
+  EXPECT_EQ(s.Jogosessao.str(), "10");
 }
 
 TEST_F(HandStart, TheSecondHandGoesToThePlayer) {
@@ -57,8 +64,9 @@ TEST_F(HandStart, TheSecondHandGoesToThePlayer) {
   s.Jogosessao = "50";
   s.PokerAposta1 = 12;
   s.PlayerApostaFinal = 7;
+  const auto start = now();
   NovaMao(game);
-  EXPECT_EQ(now(), 2 * kHandStart);
+  EXPECT_EQ(now() - start, kHandStart);  // the player's turn does not wait
   EXPECT_EQ(w.LabelManoMesa.Caption, "mão 2");
   EXPECT_EQ(s.NroMao, 3);
   EXPECT_FALSE(s.PokerMao);
@@ -69,23 +77,41 @@ TEST_F(HandStart, TheSecondHandGoesToThePlayer) {
   EXPECT_EQ(s.PlayerApostaFinal, 0);
   EXPECT_EQ(w.LabelPlayerCaption[0].Caption, "Challenger");
   EXPECT_FALSE(w.LabelPlayerCaption[1].Caption.empty() && w.LabelPlayerCaption[2].Caption.empty());
+  EXPECT_TRUE(w.FraApostaPlayer.Visible);
   EXPECT_EQ(w.PicturePokerFace.Picture, "Cara03");
 }
 
 TEST_F(HandStart, ATieIsReplayedWithoutAnteOrNewLabel) {
   Form_Initialize(game);
+  // 20 tied chips each on the table.
+  ReparteFichas(game);
+  FichasToMesa(game, false, 20, true);
+  FichasToMesa(game, true, 20, true);
+  TrocaFichas(game, false, true);
+  TrocaFichas(game, true, true);
   s.Jogosessao = "50";
   s.JogoEmpatado = true;
-  const int centre = s.FichasCentro;
-  const int poker = s.FichasPoker;
   const std::string before = hand(false);
+  int centreAtShuffle = -1, pokerAtShuffle = -1;
+  at(now() + 100, [&] {
+    centreAtShuffle = s.FichasCentro;
+    pokerAtShuffle = s.FichasPoker;
+  });
   NovaMao(game);
+  EXPECT_EQ(centreAtShuffle, 0);
+  EXPECT_EQ(pokerAtShuffle, 970);
   EXPECT_EQ(w.LabelManoMesa.Caption, "mão 1");
   EXPECT_EQ(s.NroMao, 2);
-  EXPECT_EQ(s.FichasCentro, centre);
-  EXPECT_EQ(s.FichasPoker, poker);
-  EXPECT_EQ(s.Jogosessao.str(), "10");
   EXPECT_NE(hand(false), before);  // shuffled and dealt as usual
+  // The computer answers the tied stakes first: it raises over them, and
+  // the player's turn opens, or it folds and the player takes the table.
+  if (s.Jogosessao == "50") {
+    EXPECT_EQ(s.FichasPlayer, 1010);
+  } else {
+    EXPECT_EQ(s.Jogosessao.str(), "10");
+    EXPECT_GT(s.FichasMesaPoker, 20);
+    EXPECT_TRUE(w.FraApostaPlayer.Visible);
+  }
 }
 
 TEST_F(HandStart, AnEmptyRackEndsTheProgramAtOnce) {
@@ -128,7 +154,7 @@ TEST_F(HandStart, TheDeckViewAddsTheNextNineCards) {
   s.ValorFicha = 5.0F;
   s.VerBaralho = true;
   Form_Initialize(game);
-  EXPECT_EQ(now(), kHandStart + 9 * 500);
+  EXPECT_EQ(now(), kHandStart + 9 * 500 + openingTurn(s));
   std::string expected;
   for (std::size_t k = 11; k <= 19; ++k) expected += s.Baraja[k].str() + " ";
   EXPECT_EQ(row(w.ToolbarBaraja, 9), expected);
@@ -147,7 +173,7 @@ TEST_F(HandStart, SoundsFollowTheEffectsFlag) {
   EXPECT_EQ(std::count(sent.begin(), sent.end(), "Play MUSICAS\\EFEITOS\\CARTASHOW.WAV"), 5);
   EXPECT_EQ(std::count(sent.begin(), sent.end(), "Play MUSICAS\\EFEITOS\\CARTAINI.WAV"), 5);
   EXPECT_EQ(std::count(sent.begin(), sent.end(), "Play MUSICAS\\MELODIAS\\BARAJANDO1.WAV"), 1);
-  EXPECT_EQ(now(), kHandStart);  // the waits do not depend on the sound
+  EXPECT_EQ(now(), kHandStart + openingTurn(s));  // the waits do not depend on the sound
 }
 
 // The sounds of a hand start, effects and music on: the next track, the
@@ -202,10 +228,12 @@ TEST_F(HandStart, TheMusicClockRunsWhateverTheSound) {
       return cmd.find("TRILHAS") != std::string::npos;
     };
     const auto tracks = std::count_if(p.sound_.commands.begin(), p.sound_.commands.end(), isTrack);
-    EXPECT_EQ(tracks, c.track == 0 ? 0 : 3);  // played, paused, played again
+    // Played, paused for the shuffle and played again; paused for the
+    // computer's jingle and played again.
+    EXPECT_EQ(tracks, c.track == 0 ? 0 : 5);
     EXPECT_TRUE(g.ui.main.Timer1.Enabled());
     EXPECT_EQ(g.ui.main.Timer1.Interval(), 100);
-    EXPECT_EQ(g.s.MusicTime, kHandStart / 100);
+    EXPECT_EQ(g.s.MusicTime, p.events_.now() / 100);
   }
 }
 

@@ -47,8 +47,9 @@ TEST_F(Startup, FormInitializeAppliesTheDefaultsAndShowsTheWindow) {
   EXPECT_FALSE(w.ToolbarBaraja.Visible);
   EXPECT_EQ(w.PicturePlayerFace.Picture, "Challenger");
   EXPECT_TRUE(w.Frm_Principal.Visible);
-  for (const Frame* f : {&w.FraApostaPlayer, &w.FraPedeCartasPlayer, &w.FraMaisUma,
-                         &w.FraConfrontarJogos}) {
+  // The computer opened the first hand or passed: the player's turn is next.
+  EXPECT_TRUE(w.FraApostaPlayer.Visible);
+  for (const Frame* f : {&w.FraPedeCartasPlayer, &w.FraMaisUma, &w.FraConfrontarJogos}) {
     EXPECT_FALSE(f->Visible);
   }
 }

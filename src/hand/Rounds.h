@@ -1,0 +1,21 @@
+#pragma once
+// Small steps that the player's buttons share.
+namespace poker {
+class Game;
+struct GameState;
+
+// The phase code read as a number.
+int phaseNumber(const GameState& s);
+bool isOpeningRound(const GameState& s);  // "10" to "19"
+bool isFinalRound(const GameState& s);    // "30" to "39"
+
+// The player's chips join his pile on the table.
+void reBet(Game& g, int Fichas);
+// The player's whole pile goes back into his rack.
+void takeBackPile(Game& g);
+// Change made on the player's rack (when it holds chips), labels redrawn.
+void tidyPlayerRack(Game& g);
+// The betting frame, the stack pictures and the rack buttons put away.
+void putAwayBetting(Game& g);
+
+}  // namespace poker
