@@ -53,7 +53,8 @@ void NovaMao(Game& g) {
   DarCartas(g);
   OrdenaMao(g, true);
   OrdenaMao(g, false);
-  w.Frm_Principal.Visible = true;
+  // A window closed during the shuffle stays closed.
+  if (!g.closed()) w.Frm_Principal.Visible = true;
 
   MostraCartas(g, true, true, false, true);
   MostraCartas(g, false, true, false, true);

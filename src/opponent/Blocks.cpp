@@ -1,35 +1,192 @@
 #include "opponent/Blocks.h"
 
+#include <string>
+
+#include <algorithm>
+
+#include "chips/Chips.h"
+#include "opponent/Answer.h"
+#include "opponent/Turns.h"
+#include "state/Focus.h"
 #include "state/Game.h"
+#include "table/Exchange.h"
+#include "table/Initiative.h"
+#include "table/PlayerTurn.h"
+#include "table/Wait.h"
+#include "talk/Captions.h"
+#include "talk/Sound.h"
 
 namespace poker {
 
-void TravaPlayer(Game& /*g*/) {}
+namespace {
 
-bool ApostasFechadas(Game& /*g*/) { return false; }
+std::string trackName(const GameState& s) { return std::to_string(s.Trilha); }
 
-void PokerPoeFichas(Game& /*g*/, int /*n*/) {}
+}  // namespace
 
-void MesaParaVencedor(Game& /*g*/, bool /*Poker*/) {}
+int ChipsForAnswer(Game& g, int answer) {
+  const GameState& s = g.s;
+  const int missing = std::max(s.FichasMesaPlayer - s.FichasMesaPoker, 0);
+  return std::min(std::max({answer, missing, 0}), std::max(s.FichasPoker, 0));
+}
 
-void SomFimDeMao(Game& /*g*/, std::string_view /*melody*/, std::string_view /*closeAction*/) {}
+void TravaPlayer(Game& g) {
+  MainWindow& w = g.ui.main;
+  w.FraPedeCartasPlayer.Visible = false;
+  w.FraPedeCartasPlayer.Enabled = false;
+  for (PictureBox& card : w.PicCartasPlayer) card.Visible = false;
+  w.FraApostaPlayer.Visible = false;
+  w.FraApostaPlayer.Enabled = false;
+  for (PictureBox& stack : w.PicFichasPlayer) stack.Enabled = false;
+  for (int b : {2, 4, 6, 8}) w.ToolbarPlayerCoins.Button(b).Enabled = false;
+}
 
-void FimDeMao(Game& /*g*/, std::initializer_list<std::string_view> /*lines*/) {}
+bool ApostasFechadas(Game& g) {
+  const GameState& s = g.s;
+  const int P = s.FichasPlayer;
+  const int C = s.FichasPoker;
+  const int PS = s.FichasMesaPlayer;
+  const int CS = s.FichasMesaPoker;
+  return (P == 0 && C == 0) || (P == 0 && C > 0 && PS <= CS) || (C == 0 && P > 0 && CS <= PS);
+}
 
-void TocaVinheta(Game& /*g*/, std::string_view /*melody*/) {}
+void PokerPoeFichas(Game& g, int n) {
+  FichasToMesa(g, true, n, true);
+  if (g.s.FichasPoker > 0) TrocaFichas(g, true, true);
+  if (g.s.FichasPlayer > 0) TrocaFichas(g, false, true);
+  AtualizaLabels(g);
+}
 
-void RetomaTrilha(Game& /*g*/, std::string_view /*melody*/) {}
+void MesaParaVencedor(Game& g, bool Poker) {
+  GameState& s = g.s;
+  s.FichasMesaPoker = 0;
+  s.FichasMesaPlayer = 0;
+  s.FichasCentro = 0;
+  // Whoever takes the table settles a tie left from an earlier showdown:
+  // the tied stakes are gone, so the next hand is no replay.
+  s.JogoEmpatado = false;
+  MesaToFichas(g, Poker, true);
+  if (s.FichasPoker > 0) TrocaFichas(g, true, true);
+  if (s.FichasPlayer > 0) TrocaFichas(g, false, true);
+  AtualizaLabels(g);
+}
 
-void TocaCobertura(Game& /*g*/) {}
+void SomFimDeMao(Game& g, std::string_view melody, std::string_view closeAction) {
+  GameState& s = g.s;
+  if (!s.Efeitos) return;
+  g.ui.main.Timer1.SetEnabled(false);
+  s.MusicTime = 0;
+  if (s.Musica) TocaMusica(g, "TRILHAS", "All", closeAction);
+  TocaMusica(g, "MELODIAS", melody, "PLAY");
+}
 
-bool TestaAumento(Game& /*g*/, std::string_view /*chave*/, std::string_view /*melody*/, bool /*openingRound*/) { return false; }
+void FimDeMao(Game& g, std::initializer_list<std::string_view> lines) {
+  MainWindow& w = g.ui.main;
+  // A window closed during the wait before this shows nothing more.
+  if (!g.closed()) {
+    w.FraMaisUma.Visible = true;
+    w.FraMaisUma.Enabled = true;
+    SetFocus(g, w.CmdMaisUma);
+    w.FraPokerMensagem.Visible = true;
+    w.FraPokerMensagem.Enabled = true;
+    std::string text;
+    const char* separator = "";
+    for (std::string_view line : lines) {
+      text.append(separator).append(line);
+      separator = "\r\n";
+    }
+    w.LabelPokerMensagem.Caption = text;
+  }
+  g.s.Jogosessao = "50";
+}
 
-void ParaTroca(Game& /*g*/) {}
+void TocaVinheta(Game& g, std::string_view melody) {
+  const GameState& s = g.s;
+  if (!s.Efeitos) return;
+  if (s.Musica) TocaMusica(g, "TRILHAS", trackName(s), "PAUSE");
+  TocaMusica(g, "MELODIAS", melody, "PLAY");
+}
 
-void MostraConfronto(Game& /*g*/) {}
+void RetomaTrilha(Game& g, std::string_view melody) {
+  const GameState& s = g.s;
+  if (!s.Efeitos) return;
+  if (!melody.empty()) TocaMusica(g, "MELODIAS", melody, "CLOSE");
+  if (s.Musica) TocaMusica(g, "TRILHAS", trackName(s), "PLAY");
+}
 
-void PokerDesiste(Game& /*g*/, bool /*finalRound*/) {}
+void TocaCobertura(Game& g) {
+  const GameState& s = g.s;
+  if (!s.Efeitos) return;
+  TocaMusica(g, "MELODIAS", "APOSTA", "PLAY");
+  if (s.Musica) TocaMusica(g, "TRILHAS", trackName(s), "PLAY");
+}
 
-void RecusaCobrir(Game& /*g*/, std::string_view /*chave*/, int /*quantia*/) {}
+bool TestaAumento(Game& g, std::string_view chave, std::string_view melody, bool openingRound) {
+  GameState& s = g.s;
+  // With the player's rack empty the opening round is closed: a put over his
+  // stake is no raise he could answer.
+  const bool raise = s.FichasMesaPoker > s.FichasMesaPlayer && !(openingRound && ApostasFechadas(g));
+  if (!raise) return false;
+  s.PokerMao = true;
+  SetaMao(g, s.PokerMao);
+  const int difference = s.FichasMesaPoker - s.FichasMesaPlayer;
+  MostraLeyenda(g, true, chave, difference);
+  MostraLeyenda(g, false, "CUBRIRAPOSTA", difference);
+  Espera(g, 2, 750);
+  RetomaTrilha(g, melody);
+  VezPlayer(g);
+  return true;
+}
+
+void ParaTroca(Game& g) {
+  GameState& s = g.s;
+  s.Jogosessao = "20";
+  if (s.PokerMao) {
+    TrocaCartasPoker(g);
+    s.PokerJaTrocou = true;
+  } else {
+    s.PokerJaTrocou = false;
+  }
+  PedeCartasPlayer(g);
+}
+
+void MostraConfronto(Game& g) {
+  MainWindow& w = g.ui.main;
+  g.s.Jogosessao = "40";
+  if (g.closed()) return;  // nothing is shown once the window has gone
+  w.FraConfrontarJogos.Visible = true;
+  w.FraConfrontarJogos.Enabled = true;
+  SetFocus(g, w.CmdConfrontar);
+}
+
+void PokerDesiste(Game& g, bool finalRound) {
+  const GameState& s = g.s;
+  MostraLeyenda(g, true, "EUDESISTI", 0);
+  if (finalRound) {
+    MostraLeyenda(g, false, "ELEGANHOU", s.FichasMesaPlayer + s.FichasMesaPoker + s.FichasCentro);
+  }
+  MesaParaVencedor(g, false);
+  SomFimDeMao(g, "WAIT");
+  Espera(g, 2, 1000);
+  FimDeMao(g, {"Põe Ser, Mão Ruim, eueeh!", "Vamos Mais Uma ?"});
+}
+
+void RecusaCobrir(Game& g, std::string_view chave, int quantia) {
+  GameState& s = g.s;
+  // An empty toggle reads as false, so the first refusal of the game sets it.
+  s.RecusaPlayer = !s.RecusaPlayer.get();
+  MostraLeyenda(g, true, chave, quantia);
+  MostraLeyenda(g, false, "CUBRIRAPOSTA", quantia);
+  VezPlayer(g);
+  if (s.RecusaPlayer) return;
+
+  MostraLeyenda(g, true, "EUGANHEI", 0);
+  MostraLeyenda(g, false, "ELEDESISTIU", 0);
+  MesaParaVencedor(g, true);
+  TravaPlayer(g);
+  SomFimDeMao(g, "GANHEI");
+  Espera(g, 2, 1000);
+  FimDeMao(g, {"Pode deixar, Eu levo tudo por você, Obrigada!", "Peninha, Garotão...!", "Outra Vez ?"});
+}
 
 }  // namespace poker
