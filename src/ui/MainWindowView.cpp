@@ -3,11 +3,15 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
 #include "chips/ChipInput.h"
+#include "hand/BettingButtons.h"
+#include "hand/EndButtons.h"
 #include "state/Focus.h"
+#include "table/Exchange.h"
 #include "table/Startup.h"
 
 namespace poker::ui {
@@ -25,7 +29,6 @@ void styleLabel(QLabel* l, const char* role) {
   if (r == "money") colour = QColor(0xff, 0xd7, 0x5e);
   else if (r == "name") colour = QColor(0xff, 0xe9, 0xa8);
   else if (r == "speech") colour = Qt::white, bold = false;
-  else if (r == "diag") colour = QColor(0xcf, 0xe8, 0xc4), bold = false, pixelSize = 8;
   else if (r == "message") colour = QColor(0x1b, 0x1b, 0x1b);
   if (r == "stack") l->setAlignment(Qt::AlignCenter);
   QPalette pal = l->palette();
@@ -44,6 +47,29 @@ void fill(QWidget* w, const QColor& colour) {
   QPalette pal = w->palette();
   pal.setColor(QPalette::Window, colour);
   w->setPalette(pal);
+}
+
+// The letter after the "&" of a caption, upper case; a null char for none.
+QChar accessLetter(const std::string& caption) {
+  const QString t = text(caption);
+  for (qsizetype i = 0; i + 1 < t.size(); ++i) {
+    if (t[i] != u'&') continue;
+    if (t[i + 1] != u'&') return t[i + 1].toUpper();
+    ++i;  // "&&" is a plain ampersand
+  }
+  return {};
+}
+
+// The face of a button, as the card pictures show it when not focused.
+const QColor kButtonFace(0xE6, 0xDC, 0xC0);
+
+// The bars around the focused stack or card.
+const QColor kFocusBarColour(0xF2, 0xCE, 0x4A);
+
+// A picture box's back colour: 0xRRGGBB, or -1 for the face of a button.
+QColor backColourOf(const PictureBox& model) {
+  if (model.BackColor < 0) return kButtonFace;
+  return QColor::fromRgb(static_cast<QRgb>(model.BackColor));
 }
 
 }  // namespace
@@ -76,7 +102,9 @@ MainWindowView::MainWindowView(Game& game)
   messageText->setAlignment(Qt::AlignCenter);
 
   makeToolbar(this, w.ToolbarBaraja);
-  QLabel* diag = makeLabel(this, w.LblMusicTime, "diag");
+  // The diagnostic line keeps the window's plain label look: default text
+  // colour and font on the felt.
+  QLabel* diag = makeLabel(this, w.LblMusicTime, nullptr);
   diag->setWordWrap(true);
   // A label lies beneath the window's frames: the diagnostic line shows only
   // where the table frame leaves the corner free (the deck view).
@@ -89,6 +117,9 @@ MainWindowView::~MainWindowView() = default;
 
 void MainWindowView::bindGeometry(QWidget* widget, const Control& model) {
   widgets_.emplace_back(&model, widget);
+  // A key goes to the widget with the focus first: the access keys are
+  // looked at before it sees them.
+  widget->installEventFilter(this);
   appliers_.push_back([widget, &model] {
     const QRect r = pxRect(model);
     if (widget->geometry() != r) widget->setGeometry(r);
@@ -106,7 +137,7 @@ QFrame* MainWindowView::makeFrame(QWidget* parent, const Frame& model, bool felt
 
 LabelView* MainWindowView::makeLabel(QWidget* parent, const Label& model, const char* role) {
   auto* l = new LabelView(parent);
-  styleLabel(l, role);
+  if (role) styleLabel(l, role);
   l->setTextFormat(Qt::PlainText);
   bindGeometry(l, model);
   appliers_.push_back([l, &model] {
@@ -122,8 +153,13 @@ QPushButton* MainWindowView::makeButton(QWidget* parent, CommandButton& model,
   bindGeometry(b, model);
   appliers_.push_back([b, &model] {
     const QString t = text(model.Caption);
-    if (b->text() != t) b->setText(t);
+    if (b->text() == t) return;
+    b->setText(t);
+    // The window works the access keys itself (keyPressEvent), as the game
+    // sees them: Qt's own mnemonic would click without moving the focus.
+    b->setShortcut(QKeySequence());
   });
+  commands_.push_back({&model, b, onClick});
   // The mouse gives a button the focus as it goes down.
   connect(b, &QPushButton::pressed, this, [this, &model] {
     game_.handle([this, &model] { SetFocus(game_, model); });
@@ -162,7 +198,7 @@ void MainWindowView::buildRackBand(QWidget* parent, bool poker) {
     labelViews.push_back(makeLabel(picViews.back(), labels[static_cast<std::size_t>(i)], "stack"));
   }
   if (!poker) {
-    for (Frame& bar : w.FraFichasFocus) fill(makeFrame(rack, bar, false), QColor(0x80, 0x80, 0x80));
+    for (Frame& bar : w.FraFichasFocus) fill(makeFrame(rack, bar, false), kFocusBarColour);
     wirePlayerStacks(rack, picViews, labelViews);
   }
   QFrame* money = makeFrame(rack, poker ? w.FraPokerMoney : w.FraPlayerMoney, true);
@@ -198,12 +234,40 @@ void MainWindowView::wirePlayerStacks(ToolbarView* rack, const std::vector<Pictu
   }
 }
 
+// The player marks his cards for the exchange: a click on a card, or on the
+// small picture beside it; Space or Enter on the focused picture; the arrow
+// keys move the focus between the cards.
+void MainWindowView::wirePlayerCards(ToolbarView* row, const std::vector<PictureView*>& pics) {
+  Game& g = game_;
+  row->onButtonClick = [&g](int index) {
+    g.handle([&g, index] { ToolbarPlayer_ButtonClick(g, index); });
+  };
+  for (int i = 0; i < static_cast<int>(pics.size()); ++i) {
+    PictureBox& model = g.ui.main.PicCartasPlayer[static_cast<std::size_t>(i)];
+    PictureView* pic = pics[static_cast<std::size_t>(i)];
+    pic->onPress = [&g, &model](Qt::MouseButton button) {
+      if (button == Qt::LeftButton) g.handle([&g, &model] { SetFocus(g, model); });
+    };
+    pic->onClick = [&g, i] { g.handle([&g, i] { PicCartasPlayer_Click(g, i); }); };
+    pic->onKeyDown = [&g, i](int keyCode, int shift) {
+      g.handle([&g, i, keyCode, shift] { PicCartasPlayer_KeyDown(g, i, keyCode, shift); });
+    };
+    pic->onKeyPress = [&g, i](int key) {
+      g.handle([&g, i, key] { PicCartasPlayer_KeyPress(g, i, key); });
+    };
+    appliers_.push_back([pic, &model] { pic->setBackColour(backColourOf(model)); });
+  }
+}
+
 void MainWindowView::buildCardBand(QWidget* parent, bool poker) {
   MainWindow& w = game_.ui.main;
   ToolbarView* row = makeToolbar(parent, poker ? w.ToolbarPoker : w.ToolbarPlayer);
   if (!poker) {
-    for (PictureBox& pic : w.PicCartasPlayer) makePicture(row, pic);
-    for (Frame& bar : w.FraCartasFocus) fill(makeFrame(row, bar, false), QColor(0x80, 0x80, 0x80));
+    row->showMarks = true;
+    for (Frame& bar : w.FraCartasFocus) fill(makeFrame(row, bar, false), kFocusBarColour);
+    std::vector<PictureView*> pics;
+    for (PictureBox& pic : w.PicCartasPlayer) pics.push_back(makePicture(row, pic));
+    wirePlayerCards(row, pics);
   }
   QFrame* face = makeFrame(row, poker ? w.FraPokerFace : w.FraPlayerFace, true);
   makePicture(face, poker ? w.PicturePokerFace : w.PicturePlayerFace);
@@ -234,21 +298,22 @@ void MainWindowView::buildTableBand(QWidget* parent) {
 
 void MainWindowView::buildButtonFrames(QWidget* parent) {
   MainWindow& w = game_.ui.main;
+  Game& g = game_;
   QFrame* bet = makeFrame(parent, w.FraApostaPlayer, true);
-  makeButton(bet, w.CmdPago, {});
-  makeButton(bet, w.CmdTudo, {});
-  makeButton(bet, w.CmdDesfazer[0], {});
-  makeButton(bet, w.CmdSair[0], {});
-  makeButton(bet, w.CmdAcabei[0], {});
+  makeButton(bet, w.CmdPago, [&g] { CmdPago_Click(g); });
+  makeButton(bet, w.CmdTudo, [&g] { CmdTudo_Click(g); });
+  makeButton(bet, w.CmdDesfazer[0], [&g] { CmdDesfazer_Click(g, 0); });
+  makeButton(bet, w.CmdSair[0], [&g] { CmdSair_Click(g, 0); });
+  makeButton(bet, w.CmdAcabei[0], [&g] { CmdAcabei_Click(g, 0); });
   QFrame* exchange = makeFrame(parent, w.FraPedeCartasPlayer, true);
-  makeButton(exchange, w.CmdDesfazer[1], {});
-  makeButton(exchange, w.CmdSair[1], {});
-  makeButton(exchange, w.CmdAcabei[1], {});
+  makeButton(exchange, w.CmdDesfazer[1], [&g] { CmdDesfazer_Click(g, 1); });
+  makeButton(exchange, w.CmdSair[1], [&g] { CmdSair_Click(g, 1); });
+  makeButton(exchange, w.CmdAcabei[1], [&g] { CmdAcabei_Click(g, 1); });
   QFrame* next = makeFrame(parent, w.FraMaisUma, true);
-  makeButton(next, w.CmdMaisUma, {});
-  makeButton(next, w.CmdSair[2], {});
+  makeButton(next, w.CmdMaisUma, [&g] { CmdMaisUma_Click(g); });
+  makeButton(next, w.CmdSair[2], [&g] { CmdSair_Click(g, 2); });
   QFrame* showdown = makeFrame(parent, w.FraConfrontarJogos, true);
-  makeButton(showdown, w.CmdConfrontar, {});
+  makeButton(showdown, w.CmdConfrontar, [&g] { CmdConfrontar_Click(g); });
 }
 
 void MainWindowView::render() {
@@ -257,13 +322,22 @@ void MainWindowView::render() {
   if (windowTitle() != caption) setWindowTitle(caption);
   const QSize client(px(form.Width - kFrameWidth), px(form.Height - kFrameHeight));
   if (size() != client) setFixedSize(client);
+  // Hiding or disabling the widget with the focus makes Qt pass the focus
+  // on by itself (focusNextPrevChild): that is no Tab of the player's, and
+  // the game has already moved its focus where it belongs.
+  rendering_ = true;
   for (const auto& apply : appliers_) apply();
+  rendering_ = false;
   if (game_.closed()) {
     if (isVisible()) hide();
     QCoreApplication::quit();
     return;
   }
-  if (isVisible() != form.Visible) setVisible(form.Visible);
+  if (isVisible() != form.Visible) {
+    setVisible(form.Visible);
+    // The table takes the keys as it comes up, as the game's focus expects.
+    if (form.Visible) activateWindow();
+  }
   mirrorFocus();
 }
 
@@ -285,7 +359,40 @@ void MainWindowView::mirrorFocus() {
   }
 }
 
+// Alt+letter works the button of that letter that can be pressed now; so
+// does the bare letter while a button holds the focus, as a dialog's buttons
+// take no typing of their own. The button takes the focus, then is clicked.
+bool MainWindowView::accessKey(const QKeyEvent& e) {
+  const Qt::KeyboardModifiers mods = e.modifiers() & ~Qt::KeypadModifier;
+  const bool alt = mods == Qt::AltModifier || mods == (Qt::AltModifier | Qt::ShiftModifier);
+  const bool bare = mods == Qt::NoModifier || mods == Qt::ShiftModifier;
+  if (!alt && !bare) return false;
+  if (bare && !qobject_cast<QPushButton*>(focusWidget())) return false;
+  const int key = e.key();
+  if (key <= Qt::Key_Space || key > 0xff) return false;
+  const QChar letter = QChar(key).toUpper();
+  for (const Command& c : commands_) {
+    if (!c.onClick || !canTakeFocus(*c.model) || accessLetter(c.model->Caption) != letter) continue;
+    CommandButton& model = *c.model;
+    game_.handle([this, &model] { SetFocus(game_, model); });
+    // Taking the focus may have run a handler that put the button away.
+    if (canTakeFocus(model)) game_.handle(c.onClick);
+    return true;
+  }
+  return false;
+}
+
+bool MainWindowView::eventFilter(QObject* watched, QEvent* e) {
+  if (e->type() == QEvent::KeyPress && accessKey(static_cast<QKeyEvent&>(*e))) return true;
+  return QWidget::eventFilter(watched, e);
+}
+
+void MainWindowView::keyPressEvent(QKeyEvent* e) {
+  if (!accessKey(*e)) QWidget::keyPressEvent(e);
+}
+
 bool MainWindowView::focusNextPrevChild(bool next) {
+  if (rendering_) return true;
   game_.handle([this, next] { TabKey(game_, !next); });
   return true;
 }

@@ -12,6 +12,7 @@
 class QLabel;
 class QPushButton;
 class QFrame;
+class QKeyEvent;
 
 namespace poker::ui {
 
@@ -29,6 +30,10 @@ class MainWindowView : public QWidget {
   void closeEvent(QCloseEvent* e) override;
   // Tab and Shift+Tab move the game's focus, not Qt's.
   bool focusNextPrevChild(bool next) override;
+  // The buttons' access keys: Alt+letter anywhere in the window, the bare
+  // letter while a button holds the focus.
+  bool eventFilter(QObject* watched, QEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   QFrame* makeFrame(QWidget* parent, const Frame& model, bool felt);
@@ -38,8 +43,10 @@ class MainWindowView : public QWidget {
   ToolbarView* makeToolbar(QWidget* parent, const Toolbar& model);
   void bindGeometry(QWidget* widget, const Control& model);
   void mirrorFocus();
+  bool accessKey(const QKeyEvent& e);
   void wirePlayerStacks(ToolbarView* rack, const std::vector<PictureView*>& pics,
                         const std::vector<LabelView*>& labels);
+  void wirePlayerCards(ToolbarView* row, const std::vector<PictureView*>& pics);
 
   void buildRackBand(QWidget* parent, bool poker);
   void buildCardBand(QWidget* parent, bool poker);
@@ -50,6 +57,14 @@ class MainWindowView : public QWidget {
   Art art_;
   std::vector<std::function<void()>> appliers_;
   std::vector<std::pair<const Control*, QWidget*>> widgets_;
+  // The command buttons in the window's tab order, with what a click runs.
+  struct Command {
+    CommandButton* model;
+    QPushButton* widget;
+    std::function<void()> onClick;
+  };
+  std::vector<Command> commands_;
+  bool rendering_ = false;
 };
 
 }  // namespace poker::ui

@@ -57,6 +57,9 @@ void ShuffleWindowView::render() {
     QWidget::show();
   } else if (!show && isVisible()) {
     hide();
+    // The keys go back to the table, with or without a window manager to
+    // hand them over.
+    if (over_ && over_->isVisible() && !game_.closed()) over_->activateWindow();
   }
 }
 

@@ -1,6 +1,7 @@
 #include "ui/Widgets.h"
 
 #include <QKeyEvent>
+#include <algorithm>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -46,10 +47,29 @@ void PictureView::setKey(const std::string& key) {
   update();
 }
 
+void PictureView::setBackColour(const QColor& colour) {
+  if (colour == back_) return;
+  back_ = colour;
+  update();
+}
+
 void PictureView::paintEvent(QPaintEvent*) {
-  if (key_.empty()) return;
   QPainter p(this);
-  p.drawPixmap(0, 0, art_.picture(key_, size()));
+  if (!key_.empty()) {
+    p.drawPixmap(0, 0, art_.picture(key_, size()));
+    return;
+  }
+  if (!back_.isValid()) return;
+  // A small rounded handle with a dark rim, lit from above.
+  p.setRenderHint(QPainter::Antialiasing);
+  const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+  QLinearGradient face(r.topLeft(), r.bottomLeft());
+  face.setColorAt(0, back_.lighter(118));
+  face.setColorAt(1, back_.darker(112));
+  p.setPen(QPen(QColor(0x10, 0x2c, 0x06), 1));
+  p.setBrush(face);
+  const qreal radius = std::min(r.width(), r.height()) / 2.5;
+  p.drawRoundedRect(r, radius, radius);
 }
 
 void PictureView::mousePressEvent(QMouseEvent* e) {
@@ -171,12 +191,51 @@ void ToolbarView::paintEvent(QPaintEvent*) {
     QRect r = buttonRect(i).adjusted(2, 2, -2, -2);
     if (b.Pressed || i == held_) r.translate(1, 2);
     QPixmap pic = art_.picture(b.Image, r.size());
+    if (!b.Enabled && showMarks) {
+      paintMarkedCard(p, r, pic);
+      continue;
+    }
     if (!b.Enabled) {
       p.setOpacity(0.45);
     }
     p.drawPixmap(r.topLeft(), pic);
     p.setOpacity(1.0);
   }
+}
+
+// A card marked for exchange: faded into the felt under a burgundy sash
+// that reads "TROCA", so the marks show at a glance across the hand.
+void ToolbarView::paintMarkedCard(QPainter& p, const QRect& r, const QPixmap& pic) {
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setOpacity(0.5);
+  p.drawPixmap(r.topLeft(), pic);
+  p.setOpacity(1.0);
+  const QRectF card = QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5);
+  p.setPen(QPen(QColor(0xF2, 0xCE, 0x4A), 1.5, Qt::DashLine));
+  p.setBrush(Qt::NoBrush);
+  p.drawRoundedRect(card.adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+
+  const qreal h = std::max(14.0, r.height() * 0.17);
+  const QRectF sash(r.left() - 1, r.center().y() - h / 2, r.width() + 3, h);
+  QLinearGradient wine(sash.topLeft(), sash.bottomLeft());
+  wine.setColorAt(0, QColor(0xA8, 0x22, 0x36));
+  wine.setColorAt(1, QColor(0x5E, 0x0A, 0x18));
+  p.setPen(QPen(QColor(0x2E, 0x04, 0x0A), 1));
+  p.setBrush(wine);
+  p.drawRoundedRect(sash, 2, 2);
+  p.setPen(QPen(QColor(0xF2, 0xCE, 0x4A), 0.8));
+  p.drawLine(QPointF(sash.left() + 2, sash.top() + 2), QPointF(sash.right() - 2, sash.top() + 2));
+  p.drawLine(QPointF(sash.left() + 2, sash.bottom() - 2),
+             QPointF(sash.right() - 2, sash.bottom() - 2));
+  QFont f = font();
+  f.setBold(true);
+  f.setPixelSize(static_cast<int>(h * 0.62));
+  f.setLetterSpacing(QFont::AbsoluteSpacing, 1);
+  p.setFont(f);
+  p.setPen(QColor(0xFF, 0xF6, 0xDC));
+  p.drawText(sash, Qt::AlignCenter, QStringLiteral("TROCA"));
+  p.restore();
 }
 
 void ToolbarView::mousePressEvent(QMouseEvent* e) {

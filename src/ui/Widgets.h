@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <functional>
 
+class QPainter;
+
 #include "state/Controls.h"
 #include "ui/art/Art.h"
 
@@ -31,6 +33,9 @@ class PictureView : public QWidget {
  public:
   PictureView(Art& art, QWidget* parent);
   void setKey(const std::string& key);
+  // A picture box without a picture shows its back colour, when it has one,
+  // as a small rounded handle.
+  void setBackColour(const QColor& colour);
   std::function<void(Qt::MouseButton)> onPress;
   std::function<void()> onClick;  // the left button pressed and released on it
   std::function<void(int keyCode, int shift)> onKeyDown;
@@ -45,6 +50,7 @@ class PictureView : public QWidget {
  private:
   Art& art_;
   std::string key_;
+  QColor back_;
 };
 
 // A label that can be clicked. A press on it stays with it: it does not
@@ -81,6 +87,8 @@ class ToolbarView : public QWidget {
   ToolbarView(Art& art, const Toolbar& model, QWidget* parent);
   // Repaints when a button differs from what was last drawn.
   void sync();
+  // Disabled buttons drawn as cards marked for exchange, not as greyed.
+  bool showMarks = false;
   std::function<void(int index)> onButtonClick;
   std::function<void(Qt::MouseButton)> onMouseDown;
 
@@ -91,6 +99,7 @@ class ToolbarView : public QWidget {
 
  private:
   int buttonAt(QPoint pos) const;
+  void paintMarkedCard(QPainter& p, const QRect& r, const QPixmap& pic);
   QRect buttonRect(int index) const;
   Art& art_;
   const Toolbar& model_;

@@ -1,0 +1,102 @@
+// Plays one hand of the real game on the virtual clock through the skin's
+// widgets, and saves a picture of the main window at each stage the player
+// sees: his betting turn, the exchange with two cards marked, the showdown
+// frame, the end-of-hand message. Usage: ui_shots <folder> [seed].
+#include <QApplication>
+#include <QDir>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/test/TestPlatform.h"
+#include "shell/Startup.h"
+#include "table/Startup.h"
+#include "ui/GameWindows.h"
+
+namespace {
+
+using namespace poker;
+
+void click(QWidget* target) {
+  const QPoint at = target->rect().center();
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent e(type, at, target->mapToGlobal(at), Qt::LeftButton,
+                  type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(target, &e);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 8));
+  const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+  QDir().mkpath(folder);
+
+  testing::TestPlatform platform;
+  if (argc > 2) {
+    // Different deals for different seeds: stir the fallback generator.
+    for (int i = 0; i < std::atoi(argv[2]); ++i) platform.random_.reseed(static_cast<float>(i));
+  }
+  Game game(platform);
+  attachHandlers(game);
+  ui::GameWindows windows(game);
+  ui::MainWindowView& view = windows.main;
+  MainWindow& w = game.ui.main;
+  const auto widget = [&](const Control& c) { return view.widgetOf(c); };
+  const auto press = [&](CommandButton& b) { static_cast<QPushButton*>(widget(b))->click(); };
+  const auto shot = [&](const char* name) {
+    view.render();
+    const QString path = folder + "/" + name + ".png";
+    view.grab().save(path);
+    std::printf("%s: phase %s\n", qPrintable(path), game.s.Jogosessao.str().c_str());
+  };
+
+  try {
+    Form_Initialize(game);
+    game.refresh();
+    // As on a desktop: the table has the keys, so the focus shows.
+    QApplication::setActiveWindow(&view);
+    bool betShot = false;
+    for (int step = 0; step < 40 && !game.closed(); ++step) {
+      if (w.FraApostaPlayer.Visible) {
+        if (game.s.FichasMesaPoker > game.s.FichasMesaPlayer) {
+          if (!betShot) shot("1-betting"), betShot = true;
+          press(w.CmdPago);
+        } else {
+          click(widget(w.PicFichasPlayer[1]));
+          if (!betShot) shot("1-betting"), betShot = true;
+          press(w.CmdAcabei[0]);
+        }
+      } else if (w.FraPedeCartasPlayer.Visible) {
+        click(widget(w.PicCartasPlayer[1]));
+        click(widget(w.PicCartasPlayer[3]));
+        shot("2-exchange");
+        press(w.CmdAcabei[1]);
+        shot("2b-after-draw");
+      } else if (w.FraConfrontarJogos.Visible) {
+        shot("3-showdown");
+        press(w.CmdConfrontar);
+      } else if (w.FraMaisUma.Visible) {
+        shot("4-end-of-hand");
+        // The deck view widens the window around the table.
+        game.s.VerBaralho = true;
+        game.handle([&] { AjustaTelaBaralho(game); });
+        shot("5-deck-view");
+        break;
+      } else {
+        shot("stuck");
+        break;
+      }
+    }
+  } catch (const testing::ProgramEnded&) {
+    std::printf("the program ended\n");
+  } catch (const std::exception& e) {
+    std::printf("stopped: %s\n", e.what());
+  }
+  return 0;
+}
