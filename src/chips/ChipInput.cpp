@@ -5,17 +5,12 @@
 #include "chips/Stacks.h"
 #include "state/Focus.h"
 #include "state/Game.h"
+#include "state/Keys.h"
 
 namespace poker {
 
 namespace {
 
-constexpr int kSpace = 32;
-constexpr int kEnter = 13;
-constexpr int kLeft = 37;
-constexpr int kUp = 38;
-constexpr int kRight = 39;
-constexpr int kDown = 40;
 
 const Denominacao* stackAt(int i) {
   return i >= 0 && i < 4 ? &kDenominacoes[static_cast<std::size_t>(i)] : nullptr;
@@ -91,13 +86,12 @@ void PicFichasPlayer_Click(Game& g, int i) {
 }
 
 void PicFichasPlayer_KeyPress(Game& g, int i, int key) {
-  if (FaseDeAposta(g.s) && (key == kSpace || key == kEnter)) betWithPressedLook(g, i);
+  if (FaseDeAposta(g.s) && (key == keys::kSpace || key == keys::kEnter)) betWithPressedLook(g, i);
 }
 
 void PicFichasPlayer_KeyDown(Game& g, int /*i*/, int keyCode, int /*shift*/) {
   if (!FaseDeAposta(g.s)) return;
-  if (keyCode == kLeft || keyCode == kUp) SendKeys(g, "+{TAB}");
-  if (keyCode == kRight || keyCode == kDown) SendKeys(g, "{TAB}");
+  SendArrowAsTab(g, keyCode);
 }
 
 void PicFichasPlayer_GotFocus(Game& g, int i) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "state/Game.h"
+#include "state/Keys.h"
 
 namespace poker {
 
@@ -94,6 +95,11 @@ void SendKeys(Game& g, std::string_view keys) {
       ++i;
     }
   }
+}
+
+void SendArrowAsTab(Game& g, int keyCode) {
+  if (keyCode == keys::kLeft || keyCode == keys::kUp) SendKeys(g, "+{TAB}");
+  if (keyCode == keys::kRight || keyCode == keys::kDown) SendKeys(g, "{TAB}");
 }
 
 void TabKey(Game& g, bool shift) {

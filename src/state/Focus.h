@@ -51,6 +51,10 @@ void SetFocus(Game& g, Control& control);
 // number of them in one text. Other keys are not modelled and are dropped.
 void SendKeys(Game& g, std::string_view keys);
 
+// An arrow key on a focusable picture: Left and Up send Shift+Tab, Right and
+// Down send Tab; any other key sends nothing.
+void SendArrowAsTab(Game& g, int keyCode);
+
 // One press of Tab (Shift+Tab with `shift`): the focus goes to the next
 // (previous) control of the tab order that is a tab stop and can take the
 // focus, round from the end to the start.

@@ -5,6 +5,7 @@
 
 #include "state/Focus.h"
 #include "state/Game.h"
+#include "state/Keys.h"
 #include "table/CardDisplay.h"
 #include "table/Shuffle.h"
 #include "table/Wait.h"
@@ -15,12 +16,6 @@ namespace poker {
 
 namespace {
 
-constexpr int kSpace = 32;
-constexpr int kEnter = 13;
-constexpr int kLeft = 37;
-constexpr int kUp = 38;
-constexpr int kRight = 39;
-constexpr int kDown = 40;
 constexpr std::int32_t kFocusedCard = 0xC0C000;  // RGB(192, 192, 0)
 constexpr std::int32_t kButtonFace = -1;
 
@@ -140,13 +135,12 @@ void PicCartasPlayer_Click(Game& g, int Index) {
 
 void PicCartasPlayer_KeyPress(Game& g, int Index, int KeyAscii) {
   if (!cardInputOpen(g.s) || !isCardPicture(Index)) return;
-  if (KeyAscii == kSpace || KeyAscii == kEnter) selectWithPressedLook(g, Index);
+  if (KeyAscii == keys::kSpace || KeyAscii == keys::kEnter) selectWithPressedLook(g, Index);
 }
 
 void PicCartasPlayer_KeyDown(Game& g, int /*Index*/, int KeyCode, int /*Shift*/) {
   if (!cardInputOpen(g.s)) return;
-  if (KeyCode == kLeft || KeyCode == kUp) SendKeys(g, "+{TAB}");
-  if (KeyCode == kRight || KeyCode == kDown) SendKeys(g, "{TAB}");
+  SendArrowAsTab(g, KeyCode);
 }
 
 void PicCartasPlayer_GotFocus(Game& g, int Index) {

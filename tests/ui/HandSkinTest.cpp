@@ -287,7 +287,9 @@ TEST_P(AccessKeys, WorkTheButtonOfTheirLetter) {
   }
   key(c.letter, c.mods);
   EXPECT_EQ(s.Jogosessao == "20", c.works) << s.Jogosessao.str();
-  if (c.works) EXPECT_EQ(s.FichasMesaPlayer, 5);
+  if (c.works) {
+    EXPECT_EQ(s.FichasMesaPlayer, 5);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,0 +1,166 @@
+// Plays whole hands on the real Qt event loop and window, the player's
+// answers given at once by a script (he calls what the computer bets, keeps
+// his cards and asks for the showdown), and sets the time the hands take
+// against the waits they ask for: every timed wait (ticks x interval, read
+// as each wait arms its timer) and the shuffle window's 3.2 s. Also reports
+// the processor time used meanwhile. Run it under a real X server or
+// xvfb-run, and under /usr/bin/time -v for the whole process.
+// Usage: bench_hand_pace [hands]
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "hand/BettingButtons.h"
+#include "hand/EndButtons.h"
+#include "platform/qt/QtPlatform.h"
+#include "platform/qt/QtSoundDevice.h"
+#include "shell/Startup.h"
+#include "state/Focus.h"
+#include "table/Startup.h"
+#include "ui/GameWindows.h"
+
+namespace {
+
+using poker::Game;
+
+// The shuffle window's steps: twice 100 ms and thirty of 50 ms.
+constexpr double kShuffleMs = 2 * (100 + 30 * 50);
+
+// Adds up the waits the game asks for, as it asks for them, and finds the
+// wait that overran most (with the work that followed it, up to the next).
+struct WaitMeter {
+  double askedMs = 0;
+  int waits = 0;
+  std::uint64_t armed = 0;
+  bool shuffling = false;
+  QElapsedTimer clock;
+  double lastStart = -1;
+  double lastAsked = 0;
+  std::string lastWhat;
+  double worstOver = 0;
+  std::string worstWhat;
+
+  void start() {
+    *this = WaitMeter();
+    clock.start();
+  }
+
+  void look(Game& g) {
+    const poker::Timer& t = g.ui.main.TimerEspera;
+    if (t.Enabled() && g.s.ContaEspera > 0 && t.Armed() != armed) {
+      armed = t.Armed();
+      begin(static_cast<double>(g.s.ContaEspera) * t.Interval(),
+            std::to_string(g.s.ContaEspera) + "x" + std::to_string(t.Interval()) + " at phase " +
+                g.s.Jogosessao.trimmed());
+    }
+    const bool up = g.ui.shuffle.FrmBarajando.Visible;
+    if (up && !shuffling) begin(kShuffleMs, "the shuffle");
+    shuffling = up;
+  }
+
+  void begin(double ms, std::string what) {
+    end();
+    lastStart = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    lastAsked = ms;
+    lastWhat = std::move(what);
+    askedMs += ms;
+    ++waits;
+  }
+
+  // The previous wait and what ran after it until now.
+  void end() {
+    if (lastStart < 0) return;
+    const double over = static_cast<double>(clock.nsecsElapsed()) / 1e6 - lastStart - lastAsked;
+    if (over > worstOver) {
+      worstOver = over;
+      worstWhat = lastWhat;
+    }
+    lastStart = -1;
+  }
+};
+
+double cpuSeconds() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+         static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+// The player's next answer, or nothing when the hand is over.
+std::function<void()> nextAnswer(Game& g) {
+  poker::MainWindow& w = g.ui.main;
+  if (poker::canTakeFocus(w.CmdConfrontar)) return [&g] { poker::CmdConfrontar_Click(g); };
+  if (poker::canTakeFocus(w.CmdAcabei[0])) {
+    if (g.s.FichasMesaPoker > g.s.FichasMesaPlayer) return [&g] { poker::CmdPago_Click(g); };
+    return [&g] { poker::CmdAcabei_Click(g, 0); };
+  }
+  if (poker::canTakeFocus(w.CmdAcabei[1])) return [&g] { poker::CmdAcabei_Click(g, 1); };
+  return {};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  app.setQuitOnLastWindowClosed(false);
+  const int hands = argc > 1 ? std::atoi(argv[1]) : 3;
+  poker::QtPlatform platform(std::make_unique<poker::QtSoundDevice>());
+  Game game(platform);
+  poker::attachHandlers(game);
+  poker::ui::GameWindows windows(game);
+  WaitMeter meter;
+  const auto draw = game.onRefresh;
+  game.onRefresh = [&] {
+    if (draw) draw();
+    meter.look(game);
+  };
+
+  double wallMs = 0;
+  double askedMs = 0;
+  double cpu = 0;
+  double worst = -100;
+  int played = 0;
+  for (int hand = 0; hand < hands && !game.closed(); ++hand) {
+    meter.start();
+    int answers = 0;
+    QElapsedTimer clock;
+    const double cpu0 = cpuSeconds();
+    clock.start();
+    if (hand == 0) {
+      poker::Form_Initialize(game);
+      game.refresh();
+    } else {
+      game.handle([&game] { poker::CmdMaisUma_Click(game); });
+    }
+    while (!game.closed()) {
+      const auto answer = nextAnswer(game);
+      if (!answer) break;
+      game.handle(answer);
+      ++answers;
+    }
+    meter.end();
+    const double ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    const double used = cpuSeconds() - cpu0;
+    const double over = (ms / meter.askedMs - 1) * 100;
+    worst = std::max(worst, over);
+    wallMs += ms;
+    askedMs += meter.askedMs;
+    cpu += used;
+    ++played;
+    std::printf("hand %d: %d waits asking %.0f ms, took %.1f ms (%+.2f %%), %d answers, "
+                "ended in phase %s; processor %.0f ms (%.1f %%); most over: %.1f ms after %s\n",
+                hand + 1, meter.waits, meter.askedMs, ms, over, answers,
+                game.s.Jogosessao.trimmed().c_str(), used * 1e3, 100 * used * 1e3 / ms,
+                meter.worstOver, meter.worstWhat.c_str());
+    std::fflush(stdout);
+  }
+  std::printf("%d hands: %.0f ms of waits asked, %.1f ms taken: %+.2f %% over (worst hand %+.2f %%); "
+              "processor %.2f s, %.2f %% of the time\n",
+              played, askedMs, wallMs, (wallMs / askedMs - 1) * 100, worst, cpu,
+              100 * cpu * 1e3 / wallMs);
+  return 0;
+}
