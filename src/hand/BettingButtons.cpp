@@ -56,7 +56,10 @@ void allInOpening(Game& g) {
   *L = std::max(*L, before);
   FichasToMesa(g, false, *L - before, true);
   AtualizaLabels(g);
-  MostraLeyenda(g, false, "ELEAPOSTATUDO", sum());
+  // The round's total up to the level played.
+  const int said = s.PlayerAposta1 + (L != &s.PlayerAposta1 ? s.PlayerAposta2 : 0) +
+                   (L == &s.PlayerAposta3 ? s.PlayerAposta3 : 0);
+  MostraLeyenda(g, false, "ELEAPOSTATUDO", said);
 }
 
 void allInFinal(Game& g) {

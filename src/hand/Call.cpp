@@ -111,7 +111,7 @@ void callFinal(Game& g) {
     matchStake(g, true);
     level = &JF2;
   } else if (JF2 < KF2) {
-    JF2 += (KF + KF2) - (JF + JF2);
+    JF2 = std::max(JF2 + (KF + KF2) - (JF + JF2), 0);
     matchStake(g, false);
     level = &JF2;
   } else if (JF < KF) {

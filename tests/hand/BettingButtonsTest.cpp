@@ -83,6 +83,9 @@ TEST_F(Betting, TheCallInTheFinalRoundOpensTheShowdown) {
        {10, 0, 0, 40, 10}, {900, 90, 60, 1}, 50, 0, 60},
       // Nothing to pay: the stake stays above the computer's.
       {"a stake already the higher moves nothing", "30", {10}, {10}, {0, 60, 40, 1}, 0, 0, 60},
+      // The second level would go below 0 by the rows as written.
+      {"row C never sets a register below 0", "31", {10, 0, 0, 100}, {10, 0, 0, 40, 10},
+       {800, 110, 60, 1}, 100, 0, 60},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -167,6 +167,17 @@ TEST_F(RaisedBet, TheCoverShowsTheShowdownBeforeItsWait) {
   EXPECT_EQ(chipFault(), "");
 }
 
+TEST_F(RaisedBet, ACoverWithItsLastChipsStillSaysItCovers) {
+  // Unlike the answer to a first bet, the second answer never says "all in".
+  chips(450, 30, 90, 60, 2);
+  PokerVezFinal(game);
+  EXPECT_THAT(seen(), ElementsAre(says(false, "ELEAUMENTOU", 30), "wait 1x200", "chips C 30",
+                                  says(true, "EUCUBRI", 30), "show showdown", "wait 1x1000"));
+  EXPECT_EQ(s.FichasPoker, 0);
+  expectShowdownPending();
+  EXPECT_EQ(chipFault(), "");
+}
+
 TEST_F(RaisedBet, AFoldAgainstThreeOfAKind) {
   hands(kPokerPair, kPlayerThree);
   PokerVezFinal(game);
