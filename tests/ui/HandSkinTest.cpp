@@ -4,6 +4,8 @@
 // its keyboard focus as on a desktop.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -11,6 +13,7 @@
 
 #include "GameFixture.h"
 #include "chips/Chips.h"
+#include "chips/Stacks.h"
 #include "hand/EndButtons.h"
 #include "opponent/Blocks.h"
 #include "shell/Defaults.h"
@@ -45,6 +48,10 @@ class HandSkin : public GameFixture {
     MostraCartas(game, false, true, false, false);
     s.Jogosessao = "10";
     s.NroMao = 1;
+    // The captions the start-up writes: their access keys are tested below.
+    w.CmdConfrontar.Caption = "&Confrontar";
+    w.CmdMaisUma.Caption = "&Mais UMA";
+    w.CmdSair[2].Caption = "&EMBORA...";
     w.Frm_Principal.Visible = true;
     game.onRefresh = [this] { view.render(); };
     game.refresh();
@@ -342,6 +349,89 @@ TEST_F(HandSkin, TabRunsTheFocusRingThroughAcabei) {
   EXPECT_EQ(w.ActiveControl, &w.PicFichasPlayer[0]);
   EXPECT_EQ(QApplication::focusWidget(), widget(w.PicFichasPlayer[0]));
   for (int k = 0; k < 4; ++k) EXPECT_TRUE(shown(w.FraFichasFocus[k])) << k;
+}
+
+// A keyboard alone plays a whole hand: the access keys settle each turn, Space
+// marks the focused card and works the showdown button, which has the focus.
+TEST_F(HandSkin, AWholeHandTakesTheKeyboardAlone) {
+  bettingTurn();
+  std::vector<std::string> frames;
+  for (int step = 0; step < 20 && s.Jogosessao != "50"; ++step) {
+    if (shown(w.FraApostaPlayer)) {
+      frames.push_back("bet");
+      // Cover the computer's stake, or end the turn when there is none.
+      key(s.FichasMesaPoker > s.FichasMesaPlayer ? Qt::Key_P : Qt::Key_A, Qt::AltModifier);
+    } else if (shown(w.FraPedeCartasPlayer)) {
+      frames.push_back("exchange");
+      EXPECT_EQ(QApplication::focusWidget(), widget(w.PicCartasPlayer[0]));
+      key(Qt::Key_Space);
+      key(Qt::Key_A, Qt::AltModifier);
+      EXPECT_EQ(s.TrocaPlayer, 1);
+    } else if (shown(w.FraConfrontarJogos)) {
+      frames.push_back("showdown");
+      EXPECT_EQ(QApplication::focusWidget(), widget(w.CmdConfrontar));
+      key(Qt::Key_Space);
+    } else {
+      FAIL() << "no frame for the player at phase " << s.Jogosessao.str();
+    }
+  }
+  EXPECT_EQ(s.Jogosessao, "50");
+  EXPECT_TRUE(shown(w.FraMaisUma));
+  EXPECT_EQ(QApplication::focusWidget(), widget(w.CmdMaisUma));
+  EXPECT_NE(std::find(frames.begin(), frames.end(), "exchange"), frames.end());
+  EXPECT_EQ(frames.back(), "showdown");
+
+  // The next hand is a key away, and its turn takes the keys at once.
+  key(Qt::Key_M, Qt::AltModifier);
+  EXPECT_EQ(s.NroMao, 2);
+  EXPECT_TRUE(shown(w.FraApostaPlayer));
+  EXPECT_EQ(QApplication::focusWidget(), widget(w.PicFichasPlayer[0]));
+}
+
+// With an empty rack only the pass and the fold can be pressed: the access
+// keys of the disabled buttons do nothing, from a stack or from a button.
+TEST_F(HandSkin, TheKeyOfADisabledButtonDoesNothing) {
+  game.handle([this] {
+    // As the ante leaves a rack it empties: every stack and picture disabled.
+    for (const Denominacao& d : kDenominacoes) {
+      writeStack(w.ToolbarPlayerCoins, d, 0);
+      w.ToolbarPlayerCoins.Button(d.button).Enabled = false;
+      w.PicFichasPlayer[static_cast<std::size_t>(d.overlay)].Enabled = false;
+    }
+    s.FichasPlayer = 0;
+  });
+  bettingTurn();
+  ASSERT_FALSE(widget(w.CmdPago)->isEnabled());
+  ASSERT_EQ(QApplication::focusWidget(), widget(w.CmdAcabei[0]));
+  for (Qt::KeyboardModifiers mods : {Qt::KeyboardModifiers(Qt::AltModifier),
+                                     Qt::KeyboardModifiers(Qt::NoModifier)}) {
+    for (Qt::Key letter : {Qt::Key_P, Qt::Key_T, Qt::Key_D}) key(letter, mods);
+  }
+  EXPECT_EQ(s.Jogosessao, "10");
+  EXPECT_EQ(s.FichasMesaPlayer, 0);
+  EXPECT_TRUE(shown(w.FraApostaPlayer));
+  EXPECT_EQ(QApplication::focusWidget(), widget(w.CmdAcabei[0]));
+
+  key(Qt::Key_E, Qt::AltModifier);  // "&EMBORA..." can be pressed
+  EXPECT_EQ(s.Jogosessao, "50");
+}
+
+// The stacks take the keys through their pictures: the arrows move along the
+// rack, Space and Enter bet a chip of the focused stack.
+TEST_F(HandSkin, StackKeysMoveAlongTheRackAndBet) {
+  bettingTurn();
+  ASSERT_EQ(QApplication::focusWidget(), widget(w.PicFichasPlayer[0]));
+  key(Qt::Key_Right);
+  key(Qt::Key_Down);
+  EXPECT_EQ(QApplication::focusWidget(), widget(w.PicFichasPlayer[2]));
+  key(Qt::Key_Space);
+  key(Qt::Key_Left);
+  key(Qt::Key_Return);
+  EXPECT_EQ(s.FichasMesaPlayer, 15);
+  EXPECT_EQ(s.PlayerAposta1, 15);
+  EXPECT_EQ(w.ActiveControl, &w.PicFichasPlayer[1]);
+  EXPECT_TRUE(shown(w.FraFichasFocus[4]));
+  EXPECT_FALSE(shown(w.FraFichasFocus[8]));
 }
 
 }  // namespace
