@@ -48,6 +48,9 @@ class BenchPlatform final : public poker::Platform {
   poker::SoundDevice& sound() override { return sound_; }
   poker::Folders& folders() override { return folders_; }
   poker::EventLoop& events() override { return events_; }
+  poker::FileStore& files() override { return files_; }
+  poker::CommonDialogs& dialogs() override { return dialogs_; }
+  poker::ProgramVersion version() override { return {}; }
   [[noreturn]] void endProgramNow() override { std::exit(0); }
   poker::QtSoundDevice sound_;
 
@@ -57,6 +60,8 @@ class BenchPlatform final : public poker::Platform {
   poker::QtNumberFormat numbers_;
   BenchFolders folders_;
   poker::QtEventLoop events_;
+  poker::QtFileStore files_;
+  poker::QtCommonDialogs dialogs_;
 };
 
 struct Figures {

@@ -37,7 +37,7 @@ int runPokerVora(QApplication& app, const std::function<void(ui::MainWindowView&
   app.setQuitOnLastWindowClosed(false);  // the game decides when it ends
   QtPlatform platform(std::make_unique<QtSoundDevice>());
   Game game(platform);
-  attachHandlers(game);
+  attachAllHandlers(game);
   ui::GameWindows windows(game);
   ui::MainWindowView& view = windows.main;
   ShownWatcher watcher(&view, onShown ? std::function<void()>([&] { onShown(view); })

@@ -2,6 +2,7 @@
 // The services the game takes from the operating system. The game sees only
 // these interfaces (standard C++); the program wires the Qt implementations,
 // the tests the scripted ones.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -84,6 +85,37 @@ class Folders {
   virtual void setCurrentFolder(const std::string& path) = 0;
 };
 
+// Small text files of the user's choosing (a saved game).
+class FileStore {
+ public:
+  virtual ~FileStore() = default;
+  // The whole file, when it can be read and holds at most maxBytes; otherwise
+  // nothing, with a short reason in `error`.
+  virtual std::optional<std::string> readText(const std::string& path, std::size_t maxBytes,
+                                              std::string& error) = 0;
+  // Writes the whole text or nothing: a failure leaves any earlier file as it
+  // was. False with a short reason in `error` on failure.
+  virtual bool writeTextAtomically(const std::string& path, const std::string& text,
+                                   std::string& error) = 0;
+};
+
+// The system's own modal windows: choosing a file, and a message.
+class CommonDialogs {
+ public:
+  virtual ~CommonDialogs() = default;
+  // The path chosen, or "" when the window was cancelled.
+  virtual std::string askSaveFile(const std::string& title, const std::string& filter) = 0;
+  virtual std::string askOpenFile(const std::string& title, const std::string& filter) = 0;
+  virtual void showMessage(const std::string& title, const std::string& text) = 0;
+};
+
+// The program's version numbers.
+struct ProgramVersion {
+  int major = 0;
+  int minor = 0;
+  int revision = 0;
+};
+
 // What the event loop needs of the game: when its next timer is due and a
 // way to fire the timers that are due.
 class TimerSource {
@@ -115,6 +147,9 @@ class Platform {
   virtual SoundDevice& sound() = 0;
   virtual Folders& folders() = 0;
   virtual EventLoop& events() = 0;
+  virtual FileStore& files() = 0;
+  virtual CommonDialogs& dialogs() = 0;
+  virtual ProgramVersion version() = 0;
   // Ends the program at once: no window's closing steps, nothing of the game
   // runs afterwards.
   [[noreturn]] virtual void endProgramNow() = 0;

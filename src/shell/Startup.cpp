@@ -8,6 +8,8 @@
 
 namespace poker {
 
+void attachAllHandlers(Game& g) { attachHandlers(g); }
+
 void Form_Initialize(Game& g) {
   MainWindow& w = g.ui.main;
   if (!g.s.Carregando) IniciaPadroes(g);

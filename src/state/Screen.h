@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "state/Controls.h"
+#include "state/Dialogs.h"
 
 namespace poker {
 
@@ -45,6 +46,10 @@ struct PopupMenu {
     int depth;
   };
   std::vector<Entry> Tree();
+
+  // A mouse-down handler asked for the popup: the skin shows it at the
+  // pointer and clears this.
+  bool PopupPending = false;
 };
 
 // The main window Frm_Principal and all of its controls.
@@ -129,6 +134,11 @@ struct MainWindow {
   std::array<Frame, 2> FrameFromLeft;
   std::array<Frame, 2> FrameFromRight;
 
+  // The two pictures ImageListBarajas holds under "FRENTE" and "DORSO":
+  // keys of the card-back designs ("Fundo01" ... "Fundo20").
+  std::string BarajasFrente = "Fundo01";
+  std::string BarajasDorso = "Fundo02";
+
   Timer Timer1;       // the music clock
   Timer TimerEspera;  // drives the timed wait
   Timer TimerKeyPot;  // releases a pressed chip or card button
@@ -158,6 +168,7 @@ struct ShuffleWindow {
 struct Screen {
   MainWindow main;
   ShuffleWindow shuffle;
+  Dialogs dialogs;
 };
 
 }  // namespace poker

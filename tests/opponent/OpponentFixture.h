@@ -38,6 +38,9 @@ class MoodPlatform final : public Platform {
   SoundDevice& sound() override { return sound_; }
   Folders& folders() override { return base.folders_; }
   EventLoop& events() override { return base.events_; }
+  FileStore& files() override { return base.files_; }
+  CommonDialogs& dialogs() override { return base.dialogs_; }
+  ProgramVersion version() override { return base.version_; }
   [[noreturn]] void endProgramNow() override { base.endProgramNow(); }
 
   struct Device final : SoundDevice {

@@ -112,6 +112,9 @@ class FolderWitness final : public Platform {
   SoundDevice& sound() override { return device; }
   Folders& folders() override { return base.folders(); }
   EventLoop& events() override { return base.events(); }
+  FileStore& files() override { return base.files(); }
+  CommonDialogs& dialogs() override { return base.dialogs(); }
+  ProgramVersion version() override { return base.version(); }
   [[noreturn]] void endProgramNow() override { base.endProgramNow(); }
 
   struct Device final : SoundDevice {

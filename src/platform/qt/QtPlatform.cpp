@@ -115,6 +115,10 @@ QtPlatform::QtPlatform(std::unique_ptr<SoundDevice> sound)
 
 QtPlatform::~QtPlatform() = default;
 
+ProgramVersion QtPlatform::version() {
+  return {POKER_VERSION_MAJOR, POKER_VERSION_MINOR, POKER_VERSION_PATCH};
+}
+
 void QtPlatform::endProgramNow() {
   // Nothing of the game may run afterwards, not even the windows' closing.
   std::_Exit(0);

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/Platform.h"
+#include "platform/qt/QtFiles.h"
 
 namespace poker {
 
@@ -66,9 +67,14 @@ class QtPlatform final : public Platform {
   SoundDevice& sound() override { return *sound_; }
   Folders& folders() override { return folders_; }
   EventLoop& events() override { return events_; }
+  FileStore& files() override { return files_; }
+  CommonDialogs& dialogs() override { return dialogs_; }
+  ProgramVersion version() override;
   [[noreturn]] void endProgramNow() override;
 
  private:
+  QtFileStore files_;
+  QtCommonDialogs dialogs_;
   MixingGenerator random_;
   QtSettingsStore settings_;
   QtNumberFormat numbers_;

@@ -29,6 +29,28 @@ void MemorySettingsStore::write(const std::string& app, const std::string& secti
   ++writes;
 }
 
+namespace {
+std::string nextAnswer(ScriptedDialogs& d, const std::string& title) {
+  d.asked.push_back(title);
+  if (d.answers.empty()) return {};
+  std::string path = d.answers.front();
+  d.answers.pop_front();
+  return path;
+}
+}  // namespace
+
+std::string ScriptedDialogs::askSaveFile(const std::string& title, const std::string& /*filter*/) {
+  return nextAnswer(*this, title);
+}
+
+std::string ScriptedDialogs::askOpenFile(const std::string& title, const std::string& /*filter*/) {
+  return nextAnswer(*this, title);
+}
+
+void ScriptedDialogs::showMessage(const std::string& /*title*/, const std::string& text) {
+  messages.push_back(text);
+}
+
 void VirtualEventLoop::processEvents() {
   ++rounds;
   const auto timerDue = source_ ? source_->nextDue(now_) : std::nullopt;

@@ -62,6 +62,18 @@ class FakeFolders final : public Folders {
   std::string current = "C:\\POKER\\PROGRAMA";
 };
 
+// Answers the file windows from a queue of paths ("" = cancelled; an empty
+// queue cancels) and records every message shown.
+class ScriptedDialogs final : public CommonDialogs {
+ public:
+  std::string askSaveFile(const std::string& title, const std::string& filter) override;
+  std::string askOpenFile(const std::string& title, const std::string& filter) override;
+  void showMessage(const std::string& title, const std::string& text) override;
+  std::deque<std::string> answers;
+  std::vector<std::string> asked;     // the titles of the file windows shown
+  std::vector<std::string> messages;  // the texts of the messages shown
+};
+
 class VirtualEventLoop final : public EventLoop {
  public:
   void attach(TimerSource* source) override { source_ = source; }
@@ -91,6 +103,9 @@ class TestPlatform final : public Platform {
   SoundDevice& sound() override { return sound_; }
   Folders& folders() override { return folders_; }
   EventLoop& events() override { return events_; }
+  FileStore& files() override { return files_; }
+  CommonDialogs& dialogs() override { return dialogs_; }
+  ProgramVersion version() override { return version_; }
   [[noreturn]] void endProgramNow() override;
 
   ScriptedRandom random_;
@@ -99,6 +114,9 @@ class TestPlatform final : public Platform {
   RecordingSoundDevice sound_;
   FakeFolders folders_;
   VirtualEventLoop events_;
+  QtFileStore files_;  // real files: the tests make good and bad ones on disk
+  ScriptedDialogs dialogs_;
+  ProgramVersion version_{2, 0, 33};
   bool ended = false;
 };
 

@@ -1,0 +1,75 @@
+#include "platform/qt/QtFiles.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QSaveFile>
+
+namespace poker {
+
+namespace {
+QString q(const std::string& s) { return QString::fromStdString(s); }
+}  // namespace
+
+std::optional<std::string> QtFileStore::readText(const std::string& path, std::size_t maxBytes,
+                                                 std::string& error) {
+  const QFileInfo info(q(path));
+  if (!info.exists()) {
+    error = "o arquivo não existe";
+    return std::nullopt;
+  }
+  if (info.isDir()) {
+    error = "é uma pasta, não um arquivo";
+    return std::nullopt;
+  }
+  if (static_cast<std::size_t>(info.size()) > maxBytes) {
+    error = "o arquivo é grande demais";
+    return std::nullopt;
+  }
+  QFile file(q(path));
+  if (!file.open(QIODevice::ReadOnly)) {
+    error = "não foi possível ler o arquivo (" + file.errorString().toStdString() + ")";
+    return std::nullopt;
+  }
+  // Read one byte past the limit: a file that grew since it was measured is refused too.
+  const QByteArray bytes = file.read(static_cast<qint64>(maxBytes) + 1);
+  if (static_cast<std::size_t>(bytes.size()) > maxBytes) {
+    error = "o arquivo é grande demais";
+    return std::nullopt;
+  }
+  return bytes.toStdString();
+}
+
+bool QtFileStore::writeTextAtomically(const std::string& path, const std::string& text,
+                                      std::string& error) {
+  QSaveFile file(q(path));
+  if (!file.open(QIODevice::WriteOnly)) {
+    error = "não foi possível criar o arquivo (" + file.errorString().toStdString() + ")";
+    return false;
+  }
+  const QByteArray bytes = QByteArray::fromStdString(text);
+  if (file.write(bytes) != bytes.size() || !file.commit()) {
+    error = "não foi possível gravar o arquivo (" + file.errorString().toStdString() + ")";
+    file.cancelWriting();
+    return false;
+  }
+  return true;
+}
+
+std::string QtCommonDialogs::askSaveFile(const std::string& title, const std::string& filter) {
+  return QFileDialog::getSaveFileName(QApplication::activeWindow(), q(title), QString(), q(filter))
+      .toStdString();
+}
+
+std::string QtCommonDialogs::askOpenFile(const std::string& title, const std::string& filter) {
+  return QFileDialog::getOpenFileName(QApplication::activeWindow(), q(title), QString(), q(filter))
+      .toStdString();
+}
+
+void QtCommonDialogs::showMessage(const std::string& title, const std::string& text) {
+  QMessageBox::warning(QApplication::activeWindow(), q(title), q(text));
+}
+
+}  // namespace poker

@@ -1,0 +1,20 @@
+#pragma once
+// The popup menu between hands: where it opens, its five toggles and "Sair".
+namespace poker {
+class Game;
+
+// Mouse-down on the four surfaces that open the popup. Button: 1 left,
+// 2 right, 4 middle; Shift: Shift 1, Ctrl 2, Alt 4; X, Y in twips.
+void Form_MouseDown(Game& g, int Button, int Shift, float X, float Y);
+void FrameToFiler_MouseDown(Game& g, int Index, int Button, int Shift, float X, float Y);
+void ToolbarPlayerCoins_MouseDown(Game& g, int Button, int Shift, float X, float Y);
+void ToolbarPlayer_MouseDown(Game& g, int Button, int Shift, float X, float Y);
+
+void MnuLimite_Click(Game& g);
+void MnuFullxCor_Click(Game& g);
+void MnuTrioXEscada_Click(Game& g);
+void MnuMusica_Click(Game& g);
+void MnuEfeitos_Click(Game& g);
+void MnuSair_Click(Game& g);
+
+}  // namespace poker

@@ -1,0 +1,11 @@
+#pragma once
+namespace poker {
+class Game;
+
+// "Nova": the new-game settings and a fresh table.
+void MnuNova_Click(Game& g);
+// "Salvar" and "Carregar": the settings to and from a file of the player's.
+void MnuSalvar_Click(Game& g);
+void MnuCarregar_Click(Game& g);
+
+}  // namespace poker
