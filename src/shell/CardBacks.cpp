@@ -1,19 +1,84 @@
 #include "shell/CardBacks.h"
 
+#include <cstdio>
+#include <string>
+
+#include "shell/Modal.h"
 #include "state/Game.h"
 
 namespace poker {
 
-void MnuFundos_Click(Game& /*g*/) {}
+namespace {
 
-void FrmSelFundos_Form_Activate(Game& /*g*/) {}
+// The key of a card-back picture, 1 to 20: design k is pictures 2k-1
+// ("FRENTE") and 2k ("DORSO").
+std::string backKey(int picture) {
+  char key[16];
+  std::snprintf(key, sizeof key, "Fundo%02d", picture);
+  return key;
+}
 
-void FrmSelFundos_Command2_Click(Game& /*g*/) {}
+Toolbar& row(Game& g, int index) {
+  return g.ui.dialogs.FrmSelFundos.ToolbarCartas[static_cast<std::size_t>(index)];
+}
 
-void FrmSelFundos_ToolbarCartas_ButtonClick(Game& /*g*/, int /*Index*/, int /*Button*/) {}
+// The ten designs, each on its own button, and no choice yet.
+void showDesigns(Game& g) {
+  for (int i = 1; i <= 10; ++i) {
+    if (i <= 5) {
+      row(g, 1).Button(2 * i).Image = backKey(2 * i - 1);
+    } else {
+      row(g, 2).Button(2 * (i - 5)).Image = backKey(2 * i - 1);
+    }
+  }
+  g.ui.dialogs.FrmSelFundos.FundoEscolhido = 0;
+}
 
-void FrmSelFundos_Command1_Click(Game& /*g*/) {}
+}  // namespace
 
-void FrmSelFundos_Form_Unload(Game& /*g*/) {}
+void MnuFundos_Click(Game& g) {
+  FrmSelFundos_Form_Activate(g);
+  ShowModal(g, g.ui.dialogs.FrmSelFundos.form);
+  if (g.closed()) return;
+  // The design goes into the main window's pictures, chosen or not.
+  MainWindow& w = g.ui.main;
+  w.BarajasFrente = backKey(g.s.Fundo);
+  w.BarajasDorso = backKey(g.s.Fundo + 1);
+  for (int b = 2; b <= 10; b += 2) {
+    w.ToolbarPlayer.Button(b).Image = "FRENTE";
+    w.ToolbarPoker.Button(b).Image = "FRENTE";
+  }
+}
+
+void FrmSelFundos_Form_Activate(Game& g) { showDesigns(g); }
+
+void FrmSelFundos_Command2_Click(Game& g) { showDesigns(g); }
+
+void FrmSelFundos_ToolbarCartas_ButtonClick(Game& g, int Index, int Button) {
+  CardBackChooser& c = g.ui.dialogs.FrmSelFundos;
+  if (c.FundoEscolhido != 0) return;
+  if (Index != 1 && Index != 2) return;
+  if (Button < 2 || Button > 10 || Button % 2 != 0) return;
+  c.FundoEscolhido = (Button - 1) + (Index - 1) * 10;
+  // The whole window shows the chosen design.
+  for (int r = 1; r <= 2; ++r) {
+    for (int b = 2; b <= 10; b += 2) row(g, r).Button(b).Image = backKey(c.FundoEscolhido);
+  }
+}
+
+void FrmSelFundos_Command1_Click(Game& g) {
+  CardBackChooser& c = g.ui.dialogs.FrmSelFundos;
+  if (c.FundoEscolhido == 0) return;
+  c.TesteFrente = backKey(c.FundoEscolhido);
+  c.TesteDorso = backKey(c.FundoEscolhido + 1);
+  Toolbar& preview = row(g, 3);
+  for (int b = 2; b <= 10; b += 2) preview.Button(b).Image = b % 4 == 2 ? "FRENTE" : "DORSO";
+}
+
+void FrmSelFundos_Form_Unload(Game& g) {
+  CardBackChooser& c = g.ui.dialogs.FrmSelFundos;
+  g.s.Fundo = static_cast<std::uint8_t>(c.FundoEscolhido == 0 ? 1 : c.FundoEscolhido);
+  c.form.Visible = false;
+}
 
 }  // namespace poker

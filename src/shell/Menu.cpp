@@ -1,27 +1,93 @@
 #include "shell/Menu.h"
 
 #include "state/Game.h"
+#include "talk/Sound.h"
 
 namespace poker {
 
-void Form_MouseDown(Game& /*g*/, int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {}
+namespace {
 
-void FrameToFiler_MouseDown(Game& /*g*/, int /*Index*/, int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {}
+constexpr int kRightButton = 2;
 
-void ToolbarPlayerCoins_MouseDown(Game& /*g*/, int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {}
+// The one body of the four surfaces: the popup only between hands, and only
+// for the right button alone. The skin shows it at the pointer.
+void popupOnRightClick(Game& g, int Button) {
+  if (g.s.Jogosessao.number() == 50 && Button == kRightButton) g.ui.main.Menu.PopupPending = true;
+}
 
-void ToolbarPlayer_MouseDown(Game& /*g*/, int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {}
+// A toggle keeps its state in its check mark: flip it and read it back.
+bool flip(MenuItem& item) {
+  item.Checked = !item.Checked;
+  return item.Checked;
+}
 
-void MnuLimite_Click(Game& /*g*/) {}
+// Stops the music clock and closes every track and melody that is open.
+void closeAllTracks(Game& g) {
+  g.ui.main.Timer1.SetEnabled(false);
+  g.s.MusicTime = 0;
+  TocaMusica(g, "TRILHAS", "All", "CLOSE");
+}
 
-void MnuFullxCor_Click(Game& /*g*/) {}
+}  // namespace
 
-void MnuTrioXEscada_Click(Game& /*g*/) {}
+void Form_MouseDown(Game& g, int Button, int /*Shift*/, float /*X*/, float /*Y*/) {
+  popupOnRightClick(g, Button);
+}
 
-void MnuMusica_Click(Game& /*g*/) {}
+void FrameToFiler_MouseDown(Game& g, int /*Index*/, int Button, int /*Shift*/, float /*X*/,
+                            float /*Y*/) {
+  popupOnRightClick(g, Button);
+}
 
-void MnuEfeitos_Click(Game& /*g*/) {}
+void ToolbarPlayerCoins_MouseDown(Game& g, int Button, int /*Shift*/, float /*X*/, float /*Y*/) {
+  popupOnRightClick(g, Button);
+}
 
-void MnuSair_Click(Game& /*g*/) {}
+void ToolbarPlayer_MouseDown(Game& g, int Button, int /*Shift*/, float /*X*/, float /*Y*/) {
+  popupOnRightClick(g, Button);
+}
+
+void MnuLimite_Click(Game& g) {
+  GameState& s = g.s;
+  if (flip(g.ui.main.Menu.MnuLimite)) {
+    s.Limite = true;
+    s.ValorLimite = 150;
+  } else {
+    s.Limite = false;
+    s.ValorLimite = s.NroFichas;
+  }
+}
+
+void MnuFullxCor_Click(Game& g) { g.s.FullxCor = flip(g.ui.main.Menu.MnuFullxCor); }
+
+void MnuTrioXEscada_Click(Game& g) { g.s.TrioXEscada = flip(g.ui.main.Menu.MnuTrioXEscada); }
+
+void MnuMusica_Click(Game& g) {
+  GameState& s = g.s;
+  if (flip(g.ui.main.Menu.MnuMusica)) {
+    s.Musica = true;
+    s.Trilha = 0;
+  } else {
+    s.Musica = false;
+    // Tracks play only with effects on: without them nothing is open.
+    if (s.Efeitos) closeAllTracks(g);
+  }
+}
+
+void MnuEfeitos_Click(Game& g) {
+  GameState& s = g.s;
+  if (flip(g.ui.main.Menu.MnuEfeitos)) {
+    s.Efeitos = true;
+    s.SomBarajando = 0;
+  } else {
+    s.Efeitos = false;
+  }
+}
+
+void MnuSair_Click(Game& g) {
+  if (g.s.Efeitos || g.s.Musica) closeAllTracks(g);
+  // No closing steps: the stored seed stays as it was.
+  g.platform.endProgramNow();
+}
 
 }  // namespace poker

@@ -1,11 +1,114 @@
-#include "shell/NewGame.h"
+#include <cstdio>
+#include <string>
 
+#include "chips/Chips.h"
+#include "shell/NewGame.h"
+#include "shell/SavedGameFormat.h"
 #include "state/Game.h"
+#include "table/Startup.h"
 
 namespace poker {
 
-void MnuSalvar_Click(Game& /*g*/) {}
+namespace {
 
-void MnuCarregar_Click(Game& /*g*/) {}
+constexpr const char* kSaveTitle = "Salvar a partida";
+constexpr const char* kLoadTitle = "Carregar a partida";
+constexpr const char* kFilter = "Partidas do PokerVORA (*.pokervora);;Todos os arquivos (*)";
+
+// The card pictures of the loaded design, so the backs drawn match `Fundo`.
+void installDesign(Game& g) {
+  char key[16];
+  std::snprintf(key, sizeof key, "Fundo%02d", g.s.Fundo);
+  g.ui.main.BarajasFrente = key;
+  std::snprintf(key, sizeof key, "Fundo%02d", g.s.Fundo + 1);
+  g.ui.main.BarajasDorso = key;
+}
+
+// The menu marks and the table after the settings have been loaded.
+void afterLoad(Game& g) {
+  GameState& s = g.s;
+  MainWindow& w = g.ui.main;
+  PopupMenu& m = w.Menu;
+  if (s.Limite) {
+    m.MnuLimite.Checked = true;
+    s.ValorLimite = 150;
+  } else {
+    m.MnuLimite.Checked = false;
+  }
+  m.MnuFullxCor.Checked = s.FullxCor;
+  m.MnuTrioXEscada.Checked = s.TrioXEscada;
+  if (s.Musica) {
+    m.MnuMusica.Checked = true;
+  } else {
+    s.Trilha = 0;
+    s.SomBarajando = 0;
+    m.MnuMusica.Checked = false;
+  }
+  m.MnuEfeitos.Checked = s.Efeitos;
+  if (s.NomePlayer.empty()) s.NomePlayer = "Challenger";
+  // The view items wait for the password again; their marks follow the
+  // loaded views so the password never reveals a stale mark.
+  m.MnuVerBaralho.Enabled = false;
+  m.MnuVerBaralho.Visible = false;
+  m.MnuVerBaralho.Checked = s.VerBaralho;
+  m.MnuVerCartas.Enabled = false;
+  m.MnuVerCartas.Visible = false;
+  m.MnuVerCartas.Checked = s.VerCartas;
+
+  AjustaTelaBaralho(g);
+  w.LabelPlayerCaption[0].Caption = s.NomePlayer;
+  ReparteFichas(g);
+  MontaBaralho(g);
+}
+
+}  // namespace
+
+void MnuSalvar_Click(Game& g) {
+  g.s.Carregando = false;
+  CommonDialogs& dialogs = g.platform.dialogs();
+  const std::string path = dialogs.askSaveFile(kSaveTitle, kFilter);
+  if (path.empty()) return;
+  const std::string text = writeSavedGame(settingsOf(g.s));
+  std::string error;
+  // Never write a file that could not be loaded again.
+  if (!readSavedGame(text, error)) {
+    dialogs.showMessage(kSaveTitle, "A partida não foi salva: " + error);
+    return;
+  }
+  if (!g.platform.files().writeTextAtomically(path, text, error)) {
+    dialogs.showMessage(kSaveTitle,
+                        "Não foi possível salvar a partida em \"" + path + "\": " + error + ".");
+  }
+}
+
+// The whole file is read and checked before the first setting changes: a
+// cancelled or refused load leaves the game exactly as it was, Carregando
+// included.
+void MnuCarregar_Click(Game& g) {
+  const Dynamic<bool> before = g.s.Carregando;
+  g.s.Carregando = true;
+  CommonDialogs& dialogs = g.platform.dialogs();
+  const std::string path = dialogs.askOpenFile(kLoadTitle, kFilter);
+  if (path.empty()) {
+    g.s.Carregando = before;
+    return;
+  }
+  std::string error;
+  std::optional<SavedSettings> loaded;
+  if (const auto text = g.platform.files().readText(path, kSavedGameMaxBytes, error)) {
+    loaded = readSavedGame(*text, error);
+  } else {
+    error += ".";
+  }
+  if (!loaded) {
+    g.s.Carregando = before;
+    dialogs.showMessage(kLoadTitle,
+                        "Não foi possível carregar a partida de \"" + path + "\": " + error);
+    return;
+  }
+  applySettings(*loaded, g.s);
+  installDesign(g);
+  afterLoad(g);
+}
 
 }  // namespace poker

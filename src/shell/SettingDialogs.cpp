@@ -1,49 +1,195 @@
 #include "shell/SettingDialogs.h"
 
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "chips/Chips.h"
+#include "shell/Modal.h"
 #include "state/Game.h"
+#include "state/Types.h"
+#include "table/Startup.h"
 
 namespace poker {
 
-void MnuNroCartas_Click(Game& /*g*/) {}
+namespace {
 
-void MnuNroFichas_Click(Game& /*g*/) {}
+constexpr float kValorFichaPadrao = 5.0F;
+constexpr const char* kNomePadrao = "Challenger";
+constexpr const char* kValorPattern = "#,##0.00";
 
-void MnuTroca_Click(Game& /*g*/) {}
+// A chip value the money labels cannot show ("##,###,##0.00" of a whole
+// rack) is no better than text that is not a number.
+bool chipValueShowable(double v) { return std::isfinite(v) && std::fabs(v) < 1e7; }
 
-void MnuVFicha_Click(Game& /*g*/) {}
+std::string trimBlanks(std::string_view text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  const auto last = text.find_last_not_of(' ');
+  return std::string(text.substr(first, last - first + 1));
+}
 
-void MnuNome_Click(Game& /*g*/) {}
+}  // namespace
 
-void FrmNumerodeCartas_Form_Activate(Game& /*g*/) {}
+// ---- the menu items
 
-void FrmNumerodeCartas_Command1_Click(Game& /*g*/) {}
+void MnuNroCartas_Click(Game& g) {
+  FrmNumerodeCartas_Form_Activate(g);
+  ShowModal(g, g.ui.dialogs.FrmNumerodeCartas.form);
+  if (g.closed()) return;
+  MontaBaralho(g);
+}
 
-void FrmNumerodeCartas_Form_Unload(Game& /*g*/) {}
+void MnuNroFichas_Click(Game& g) {
+  FrmNumerodeFichas_Form_Activate(g);
+  ShowModal(g, g.ui.dialogs.FrmNumerodeFichas.form);
+  if (g.closed()) return;
+  // A new chip count deals at once only before the second hand has started.
+  if (g.s.NroMao == 2) ReparteFichas(g);
+}
 
-void FrmNumerodeFichas_Form_Activate(Game& /*g*/) {}
+void MnuTroca_Click(Game& g) {
+  FrmQuantasCartas_Form_Activate(g);
+  ShowModal(g, g.ui.dialogs.FrmQuantasCartas.form);
+}
 
-void FrmNumerodeFichas_Command1_Click(Game& /*g*/) {}
+void MnuVFicha_Click(Game& g) {
+  FrmValordaFicha_Form_Load(g);
+  ShowModal(g, g.ui.dialogs.FrmValordaFicha.form);
+  if (g.closed()) return;
+  // Like the chip count, a chip value counts only before the second hand.
+  if (g.s.NroMao != 2) g.s.ValorFicha = kValorFichaPadrao;
+  AtualizaLabels(g);
+}
 
-void FrmNumerodeFichas_Form_Unload(Game& /*g*/) {}
+void MnuNome_Click(Game& g) {
+  frmMeuNome_Form_Load(g);
+  ShowModal(g, g.ui.dialogs.frmMeuNome.form);
+  if (g.closed()) return;
+  g.ui.main.LabelPlayerCaption[0].Caption = g.s.NomePlayer;
+}
 
-void FrmQuantasCartas_Form_Activate(Game& /*g*/) {}
+// ---- deck size: 52, 48, ... 20, then 52 again
 
-void FrmQuantasCartas_Command1_Click(Game& /*g*/) {}
+void FrmNumerodeCartas_Form_Activate(Game& g) {
+  g.ui.dialogs.FrmNumerodeCartas.Copia = g.s.NroCartas;
+  MostraNumeroCartas(g, g.ui.dialogs.FrmNumerodeCartas.Copia);
+}
 
-void FrmQuantasCartas_Form_Unload(Game& /*g*/) {}
+void FrmNumerodeCartas_Command1_Click(Game& g) {
+  int& copia = g.ui.dialogs.FrmNumerodeCartas.Copia;
+  if (copia == 20) copia = 56;
+  copia -= 4;
+  MostraNumeroCartas(g, copia);
+}
 
-void MostraNumeroCartas(Game& /*g*/, int /*n*/) {}
+void FrmNumerodeCartas_Form_Unload(Game& g) {
+  CountDialog& d = g.ui.dialogs.FrmNumerodeCartas;
+  g.s.NroCartas = static_cast<std::uint8_t>(d.Copia);
+  d.form.Visible = false;
+}
 
-void MostraNumeroFichas(Game& /*g*/, int /*n*/) {}
+void MostraNumeroCartas(Game& g, int n) {
+  // The ranks a deck of n cards holds, from its lowest up to the ace.
+  static constexpr std::string_view kRanks = "2 3 4 5 6 7 8 9 10 J Q K AS ";
+  if (n < 20 || n > 52 || n % 4 != 0) return;
+  CountDialog& d = g.ui.dialogs.FrmNumerodeCartas;
+  d.Label1.Caption = std::to_string(n);
+  // Each four cards fewer drop the lowest rank: one digit and its blank.
+  d.Label2.Caption = std::string(kRanks.substr(static_cast<std::size_t>(52 - n) / 2));
+}
 
-void MostraQuantasCartas(Game& /*g*/, int /*n*/) {}
+// ---- chips per player: 330, 660, 990, then 330 again
 
-void FrmValordaFicha_Form_Load(Game& /*g*/) {}
+void FrmNumerodeFichas_Form_Activate(Game& g) {
+  g.ui.dialogs.FrmNumerodeFichas.Copia = g.s.NroFichas;
+  MostraNumeroFichas(g, g.ui.dialogs.FrmNumerodeFichas.Copia);
+}
 
-void FrmValordaFicha_Form_Unload(Game& /*g*/) {}
+void FrmNumerodeFichas_Command1_Click(Game& g) {
+  int& copia = g.ui.dialogs.FrmNumerodeFichas.Copia;
+  if (copia == 990) copia = 0;
+  copia += 330;
+  MostraNumeroFichas(g, copia);
+}
 
-void frmMeuNome_Form_Load(Game& /*g*/) {}
+void FrmNumerodeFichas_Form_Unload(Game& g) {
+  CountDialog& d = g.ui.dialogs.FrmNumerodeFichas;
+  g.s.NroFichas = d.Copia;
+  d.form.Visible = false;
+}
 
-void frmMeuNome_Form_Unload(Game& /*g*/) {}
+void MostraNumeroFichas(Game& g, int n) {
+  if (n != 330 && n != 660 && n != 990) return;
+  // Four stacks of equal height: 1, 5, 10 and 50.
+  const std::string each = std::to_string(n / 66);
+  CountDialog& d = g.ui.dialogs.FrmNumerodeFichas;
+  d.Label1.Caption = std::to_string(n);
+  d.Label2.Caption = "(" + each + "=1) (" + each + "=5) (" + each + "=10) (" + each + "=50)";
+}
+
+// ---- cards the player may exchange: 5, 4, ... 0, then 5 again
+
+void FrmQuantasCartas_Form_Activate(Game& g) {
+  g.ui.dialogs.FrmQuantasCartas.Copia = g.s.QuantasCartas;
+  MostraQuantasCartas(g, g.ui.dialogs.FrmQuantasCartas.Copia);
+}
+
+void FrmQuantasCartas_Command1_Click(Game& g) {
+  int& copia = g.ui.dialogs.FrmQuantasCartas.Copia;
+  if (copia == 0) copia = 6;
+  copia -= 1;
+  MostraQuantasCartas(g, copia);
+}
+
+void FrmQuantasCartas_Form_Unload(Game& g) {
+  CountDialog& d = g.ui.dialogs.FrmQuantasCartas;
+  g.s.QuantasCartas = static_cast<std::uint8_t>(d.Copia);
+  d.form.Visible = false;
+}
+
+void MostraQuantasCartas(Game& g, int n) {
+  g.ui.dialogs.FrmQuantasCartas.Label1.Caption = std::to_string(n);
+}
+
+// ---- chip value
+
+void FrmValordaFicha_Form_Load(Game& g) {
+  g.ui.dialogs.FrmValordaFicha.Text1.Text =
+      g.platform.numbers().format(g.s.ValorFicha, kValorPattern);
+}
+
+void FrmValordaFicha_Form_Unload(Game& g) {
+  TextDialog& d = g.ui.dialogs.FrmValordaFicha;
+  const std::string& text = d.Text1.Text;
+  NumberFormat& numbers = g.platform.numbers();
+  double value = kValorFichaPadrao;
+  if (text == numbers.format(g.s.ValorFicha, kValorPattern)) {
+    // The text as shown, untouched: the value stays as it was, also where
+    // its thousands separator would cut it short when read back.
+    value = g.s.ValorFicha;
+  } else if (numbers.isNumeric(text)) {
+    // A decimal comma and a decimal point read alike; the reading stops at
+    // the second separator, so "1.000,00" reads as 1.
+    std::string dotted = text;
+    for (char& c : dotted)
+      if (c == ',') c = '.';
+    value = leadingNumber(dotted);
+  }
+  const auto single = static_cast<float>(value);
+  g.s.ValorFicha = chipValueShowable(single) ? single : kValorFichaPadrao;
+  d.form.Visible = false;
+}
+
+// ---- player's name
+
+void frmMeuNome_Form_Load(Game& g) { g.ui.dialogs.frmMeuNome.Text1.Text = g.s.NomePlayer; }
+
+void frmMeuNome_Form_Unload(Game& g) {
+  TextDialog& d = g.ui.dialogs.frmMeuNome;
+  const std::string name = trimBlanks(d.Text1.Text);
+  g.s.NomePlayer = name.empty() ? kNomePadrao : name;
+  d.form.Visible = false;
+}
 
 }  // namespace poker

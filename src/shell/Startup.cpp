@@ -2,13 +2,17 @@
 
 #include "chips/Chips.h"
 #include "hand/HandStart.h"
+#include "shell/Credits.h"
 #include "shell/Defaults.h"
 #include "state/Game.h"
 #include "table/Startup.h"
 
 namespace poker {
 
-void attachAllHandlers(Game& g) { attachHandlers(g); }
+void attachAllHandlers(Game& g) {
+  attachHandlers(g);
+  g.bindTimer(g.ui.dialogs.frmAbout.Timer1, [&g] { frmAbout_Timer1_Timer(g); });
+}
 
 void Form_Initialize(Game& g) {
   MainWindow& w = g.ui.main;

@@ -2,10 +2,11 @@
 
 namespace poker::ui {
 
-GameWindows::GameWindows(Game& game) : main(game), shuffle(game, &main), game_(game) {
+GameWindows::GameWindows(Game& game) : main(game), shuffle(game, &main), dialogs(game, &main), game_(game) {
   game_.onRefresh = [this] {
     main.render();
     shuffle.render();
+    dialogs.render();
   };
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The game's windows, redrawn together whenever the game refreshes: after
-// every handler and before every wait.
+// every handler and before every wait. They live until the game is over, so
+// no widget is ever deleted under a running handler.
 #include "state/Game.h"
+#include "ui/DialogWindows.h"
 #include "ui/MainWindowView.h"
 #include "ui/ShuffleWindowView.h"
 
@@ -16,6 +18,7 @@ class GameWindows {
 
   MainWindowView main;
   ShuffleWindowView shuffle;
+  DialogWindows dialogs;
 
  private:
   Game& game_;

@@ -10,6 +10,7 @@
 #include "chips/ChipInput.h"
 #include "hand/BettingButtons.h"
 #include "hand/EndButtons.h"
+#include "shell/Menu.h"
 #include "state/Focus.h"
 #include "table/Exchange.h"
 #include "table/Startup.h"
@@ -75,7 +76,7 @@ QColor backColourOf(const PictureBox& model) {
 }  // namespace
 
 MainWindowView::MainWindowView(Game& game)
-    : QWidget(nullptr), game_(game), art_(devicePixelRatioF()) {
+    : QWidget(nullptr), game_(game), art_(devicePixelRatioF()), popup_(game, this) {
   MainWindow& w = game_.ui.main;
   setObjectName(QStringLiteral("Frm_Principal"));
   setAutoFillBackground(true);
@@ -87,7 +88,14 @@ MainWindowView::MainWindowView(Game& game)
   for (Frame& f : w.FrameFromRight) makeFrame(this, f, true);
 
   QFrame* principal = makeFrame(this, w.FraPrincipal, true);
-  for (Frame& f : w.FrameToFiler) makeFrame(principal, f, true);
+  for (int i = 0; i < static_cast<int>(w.FrameToFiler.size()); ++i) {
+    FrameView* filler = makeFrame(principal, w.FrameToFiler[static_cast<std::size_t>(i)], true);
+    filler->onMouseDown = [this, i](const QMouseEvent& e) {
+      mouseDown(e, [this, i](const MouseDown& m) {
+        FrameToFiler_MouseDown(game_, i, m.button, m.shift, m.x, m.y);
+      });
+    };
+  }
   buildRackBand(principal, true);
   buildCardBand(principal, true);
   buildTableBand(principal);
@@ -120,6 +128,9 @@ void MainWindowView::bindGeometry(QWidget* widget, const Control& model) {
   // A key goes to the widget with the focus first: the access keys are
   // looked at before it sees them.
   widget->installEventFilter(this);
+  // A press that a control leaves alone stops there: only the window's own
+  // surface is the window's.
+  widget->setAttribute(Qt::WA_NoMousePropagation);
   appliers_.push_back([widget, &model] {
     const QRect r = pxRect(model);
     if (widget->geometry() != r) widget->setGeometry(r);
@@ -128,8 +139,8 @@ void MainWindowView::bindGeometry(QWidget* widget, const Control& model) {
   });
 }
 
-QFrame* MainWindowView::makeFrame(QWidget* parent, const Frame& model, bool felt) {
-  auto* f = new QFrame(parent);
+FrameView* MainWindowView::makeFrame(QWidget* parent, const Frame& model, bool felt) {
+  auto* f = new FrameView(art_, parent);
   if (felt) fill(f, kTableColour);
   bindGeometry(f, model);
   return f;
@@ -181,6 +192,13 @@ PictureView* MainWindowView::makePicture(QWidget* parent, const PictureBox& mode
 
 ToolbarView* MainWindowView::makeToolbar(QWidget* parent, const Toolbar& model) {
   auto* t = new ToolbarView(art_, model, parent);
+  // The card backs are the design in use.
+  const MainWindow& w = game_.ui.main;
+  t->mapKey = [&w](const std::string& key) -> std::string {
+    if (key == "FRENTE") return w.BarajasFrente;
+    if (key == "DORSO") return w.BarajasDorso;
+    return key;
+  };
   bindGeometry(t, model);
   appliers_.push_back([t] { t->sync(); });
   return t;
@@ -200,6 +218,11 @@ void MainWindowView::buildRackBand(QWidget* parent, bool poker) {
   if (!poker) {
     for (Frame& bar : w.FraFichasFocus) fill(makeFrame(rack, bar, false), kFocusBarColour);
     wirePlayerStacks(rack, picViews, labelViews);
+    rack->onMouseDown = [this](const QMouseEvent& e) {
+      mouseDown(e, [this](const MouseDown& m) {
+        ToolbarPlayerCoins_MouseDown(game_, m.button, m.shift, m.x, m.y);
+      });
+    };
   }
   QFrame* money = makeFrame(rack, poker ? w.FraPokerMoney : w.FraPlayerMoney, true);
   makeLabel(money, poker ? w.LabelPokerFichas : w.LabelPlayerFichas, "count");
@@ -268,6 +291,11 @@ void MainWindowView::buildCardBand(QWidget* parent, bool poker) {
     std::vector<PictureView*> pics;
     for (PictureBox& pic : w.PicCartasPlayer) pics.push_back(makePicture(row, pic));
     wirePlayerCards(row, pics);
+    row->onMouseDown = [this](const QMouseEvent& e) {
+      mouseDown(e, [this](const MouseDown& m) {
+        ToolbarPlayer_MouseDown(game_, m.button, m.shift, m.x, m.y);
+      });
+    };
   }
   QFrame* face = makeFrame(row, poker ? w.FraPokerFace : w.FraPlayerFace, true);
   makePicture(face, poker ? w.PicturePokerFace : w.PicturePlayerFace);
@@ -329,6 +357,7 @@ void MainWindowView::render() {
   for (const auto& apply : appliers_) apply();
   rendering_ = false;
   if (game_.closed()) {
+    popup_.dismiss();
     if (isVisible()) hide();
     QCoreApplication::quit();
     return;
@@ -395,6 +424,18 @@ bool MainWindowView::focusNextPrevChild(bool next) {
   if (rendering_) return true;
   game_.handle([this, next] { TabKey(game_, !next); });
   return true;
+}
+
+void MainWindowView::mouseDown(const QMouseEvent& e,
+                               const std::function<void(const MouseDown&)>& handler) {
+  const MouseDown m = mouseDownOf(e);
+  const QPoint at = e.globalPosition().toPoint();
+  game_.handle([&handler, &m] { handler(m); });
+  popup_.openIfPending(at);
+}
+
+void MainWindowView::mousePressEvent(QMouseEvent* e) {
+  mouseDown(*e, [this](const MouseDown& m) { Form_MouseDown(game_, m.button, m.shift, m.x, m.y); });
 }
 
 void MainWindowView::closeEvent(QCloseEvent* e) {

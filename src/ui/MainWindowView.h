@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "state/Game.h"
+#include "ui/PopupMenuView.h"
 #include "ui/Widgets.h"
 #include "ui/art/Art.h"
 
@@ -25,6 +26,8 @@ class MainWindowView : public QWidget {
   void render();
   // The widget that draws a control (nullptr for one it does not draw).
   QWidget* widgetOf(const Control& model) const;
+  // The popup menu that the right button opens between hands.
+  PopupMenuView& popup() { return popup_; }
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -34,14 +37,18 @@ class MainWindowView : public QWidget {
   // letter while a button holds the focus.
   bool eventFilter(QObject* watched, QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
+  // The window's own surface, where no control covers it.
+  void mousePressEvent(QMouseEvent* e) override;
 
  private:
-  QFrame* makeFrame(QWidget* parent, const Frame& model, bool felt);
+  FrameView* makeFrame(QWidget* parent, const Frame& model, bool felt);
   LabelView* makeLabel(QWidget* parent, const Label& model, const char* role);
   QPushButton* makeButton(QWidget* parent, CommandButton& model, std::function<void()> onClick);
   PictureView* makePicture(QWidget* parent, const PictureBox& model);
   ToolbarView* makeToolbar(QWidget* parent, const Toolbar& model);
   void bindGeometry(QWidget* widget, const Control& model);
+  // Runs a surface's mouse-down handler, then shows the popup if it asked.
+  void mouseDown(const QMouseEvent& e, const std::function<void(const MouseDown&)>& handler);
   void mirrorFocus();
   bool accessKey(const QKeyEvent& e);
   void wirePlayerStacks(ToolbarView* rack, const std::vector<PictureView*>& pics,
@@ -55,6 +62,7 @@ class MainWindowView : public QWidget {
 
   Game& game_;
   Art art_;
+  PopupMenuView popup_;
   std::vector<std::function<void()>> appliers_;
   std::vector<std::pair<const Control*, QWidget*>> widgets_;
   // The command buttons in the window's tab order, with what a click runs.

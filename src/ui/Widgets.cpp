@@ -26,10 +26,26 @@ int keyCodeOf(const QKeyEvent& e) {
   return 0;
 }
 
-int shiftOf(const QKeyEvent& e) {
-  const Qt::KeyboardModifiers m = e.modifiers();
+namespace {
+int shiftBits(Qt::KeyboardModifiers m) {
   return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
          (m & Qt::AltModifier ? 4 : 0);
+}
+}  // namespace
+
+int shiftOf(const QKeyEvent& e) { return shiftBits(e.modifiers()); }
+
+MouseDown mouseDownOf(const QMouseEvent& e) {
+  int button = 0;
+  switch (e.button()) {
+    case Qt::LeftButton: button = 1; break;
+    case Qt::RightButton: button = 2; break;
+    case Qt::MiddleButton: button = 4; break;
+    default: break;
+  }
+  const QPointF at = e.position();
+  return {button, shiftBits(e.modifiers()), static_cast<float>(at.x() * kTwipsPerPixel),
+          static_cast<float>(at.y() * kTwipsPerPixel)};
 }
 
 int keyAsciiOf(const QKeyEvent& e) {
@@ -162,11 +178,13 @@ void ToolbarView::sync() {
     return a.Image == b.Image && a.Enabled == b.Enabled && a.Pressed == b.Pressed &&
            a.Visible == b.Visible && a.Width == b.Width;
   };
-  if (drawn_.size() == model_.Buttons.size() &&
-      std::equal(drawn_.begin(), drawn_.end(), model_.Buttons.begin(), same)) {
+  std::vector<ToolbarButton> now = model_.Buttons;
+  if (mapKey)
+    for (ToolbarButton& b : now) b.Image = mapKey(b.Image);
+  if (drawn_.size() == now.size() && std::equal(drawn_.begin(), drawn_.end(), now.begin(), same)) {
     return;
   }
-  drawn_ = model_.Buttons;
+  drawn_ = std::move(now);
   update();
 }
 
@@ -239,7 +257,7 @@ void ToolbarView::paintMarkedCard(QPainter& p, const QRect& r, const QPixmap& pi
 }
 
 void ToolbarView::mousePressEvent(QMouseEvent* e) {
-  if (onMouseDown) onMouseDown(e->button());
+  if (onMouseDown) onMouseDown(*e);
   if (e->button() != Qt::LeftButton || !isEnabled()) return;
   const int index = buttonAt(e->position().toPoint());
   if (index > 0 && model_.Button(index).Enabled) {
@@ -258,6 +276,58 @@ void ToolbarView::mouseReleaseEvent(QMouseEvent* e) {
       model_.Button(index).Enabled && onButtonClick) {
     onButtonClick(index);
   }
+}
+
+}  // namespace poker::ui
+
+namespace poker::ui {
+
+QRect FrameView::decorationRect() const {
+  if (decoration.empty()) return {};
+  std::vector<QRect> obstacles;
+  for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (!qobject_cast<QLabel*>(child) && child->isVisibleTo(this))
+      obstacles.push_back(child->geometry().adjusted(-4, -4, 4, 4));
+  // The largest square at the right end that clears them: centred if it
+  // can be, else tucked under the rim.
+  for (int side = std::min(height() - 10, 64); side >= 18; --side) {
+    for (int top : {(height() - side) / 2, 5}) {
+      const QRect r(width() - side - 8, top, side, side);
+      if (std::none_of(obstacles.begin(), obstacles.end(),
+                       [&r](const QRect& o) { return o.intersects(r); }))
+        return r;
+    }
+  }
+  return {};
+}
+
+void FrameView::paintEvent(QPaintEvent* e) {
+  if (!panel) {
+    QFrame::paintEvent(e);
+    return;
+  }
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QRectF r = QRectF(rect()).adjusted(1, 1, -1, -1);
+  QLinearGradient felt(r.topLeft(), r.bottomLeft());
+  felt.setColorAt(0, kTableColour.darker(135));
+  felt.setColorAt(1, kTableColour.darker(115));
+  p.setBrush(felt);
+  p.setPen(QPen(QColor(0xd8, 0xb4, 0x4a), 1.5));
+  p.drawRoundedRect(r, 6, 6);
+  p.setPen(QPen(QColor(0x6d, 0x53, 0x12), 1));
+  p.setBrush(Qt::NoBrush);
+  p.drawRoundedRect(r.adjusted(2.5, 2.5, -2.5, -2.5), 4, 4);
+  if (const QRect d = decorationRect(); !d.isEmpty()) p.drawPixmap(d.topLeft(), art_.picture(decoration, d.size()));
+}
+
+void FrameView::mousePressEvent(QMouseEvent* e) {
+  if (onMouseDown) {
+    onMouseDown(*e);
+    e->accept();
+    return;
+  }
+  QFrame::mousePressEvent(e);
 }
 
 }  // namespace poker::ui

@@ -1,11 +1,13 @@
 #pragma once
 // Small widgets that draw one kind of Screen control.
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
 #include <functional>
 
 class QPainter;
+class QMouseEvent;
 
 #include "state/Controls.h"
 #include "ui/art/Art.h"
@@ -25,6 +27,37 @@ int keyCodeOf(const QKeyEvent& e);
 int shiftOf(const QKeyEvent& e);
 // The character a key types (Enter 13, Space 32), or 0.
 int keyAsciiOf(const QKeyEvent& e);
+
+// A mouse-down as the game's handlers take it: the button (1 left, 2 right,
+// 4 middle), the shift bits and the position in twips within the control.
+struct MouseDown {
+  int button = 0;
+  int shift = 0;
+  float x = 0;
+  float y = 0;
+};
+MouseDown mouseDownOf(const QMouseEvent& e);
+
+// A frame: a plain fill on the main window; on a dialog a panel of darker
+// felt with a brass rim and, where the owner asks, a small picture at its
+// right end that keeps clear of the buttons and text boxes on it.
+class FrameView : public QFrame {
+  Q_OBJECT
+ public:
+  FrameView(Art& art, QWidget* parent) : QFrame(parent), art_(art) {}
+  bool panel = false;
+  std::string decoration;  // picture key, "" for none
+  std::function<void(const QMouseEvent&)> onMouseDown;
+  // Where the decoration goes, in the frame's pixels (empty: no room).
+  QRect decorationRect() const;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+
+ private:
+  Art& art_;
+};
 
 // A picture box: the picture of its key, scaled to the box. It takes the
 // keyboard focus only when the game gives it.
@@ -90,7 +123,10 @@ class ToolbarView : public QWidget {
   // Disabled buttons drawn as cards marked for exchange, not as greyed.
   bool showMarks = false;
   std::function<void(int index)> onButtonClick;
-  std::function<void(Qt::MouseButton)> onMouseDown;
+  std::function<void(const QMouseEvent&)> onMouseDown;
+  // The picture a button's image key stands for ("FRENTE" and "DORSO" stand
+  // for the card-back design in use); none given: the key itself.
+  std::function<std::string(const std::string&)> mapKey;
 
  protected:
   void paintEvent(QPaintEvent*) override;

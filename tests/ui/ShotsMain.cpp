@@ -1,15 +1,22 @@
 // Plays one hand of the real game on the virtual clock through the skin's
 // widgets, and saves a picture of the main window at each stage the player
 // sees: his betting turn, the exchange with two cards marked, the showdown
-// frame, the end-of-hand message. Usage: ui_shots <folder> [seed].
+// frame, the end-of-hand message; then, between hands, the popup menu and
+// every dialog. Usage: ui_shots <folder> [seed].
 #include <QApplication>
 #include <QDir>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <cstdio>
 #include <cstdlib>
 
 #include "platform/test/TestPlatform.h"
+#include "shell/CardBacks.h"
+#include "shell/Cheat.h"
+#include "shell/Credits.h"
+#include "shell/SettingDialogs.h"
 #include "shell/Startup.h"
 #include "table/Startup.h"
 #include "ui/GameWindows.h"
@@ -25,6 +32,60 @@ void click(QWidget* target) {
                   type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
                   Qt::NoModifier);
     QApplication::sendEvent(target, &e);
+  }
+}
+
+// The table with the popup open over it (and its "Configuração" submenu).
+void menuShots(Game& game, ui::GameWindows& windows, testing::TestPlatform& platform,
+               const QString& folder) {
+  ui::MainWindowView& view = windows.main;
+  view.popup().onShown = [&](QMenu& menu) {
+    QMenu* sub = nullptr;
+    for (QAction* a : menu.actions())
+      if (a->menu() && a->text().startsWith(QStringLiteral("Config"))) sub = a->menu(), menu.setActiveAction(a);
+    QImage table = view.grab().toImage();
+    QPainter p(&table);
+    const QPoint at = view.mapFromGlobal(menu.pos());
+    p.drawPixmap(at, menu.grab());
+    if (sub) {
+      sub->popup(menu.pos() + menu.actionGeometry(menu.activeAction()).topRight());
+      p.drawPixmap(view.mapFromGlobal(sub->pos()), sub->grab());
+      sub->close();
+    }
+    p.end();
+    table.save(folder + "/6-popup.png");
+    menu.close();
+  };
+  const QPoint where(240, 150);
+  QMouseEvent e(QEvent::MouseButtonPress, where, view.mapToGlobal(where), Qt::RightButton,
+                Qt::RightButton, Qt::NoModifier);
+  QApplication::sendEvent(&view, &e);
+
+  struct DialogShot {
+    const char* name;
+    void (*open)(Game&);
+    Form* form;
+  };
+  Dialogs& d = game.ui.dialogs;
+  const DialogShot dialogs[] = {
+      {"7-numero-de-cartas", MnuNroCartas_Click, &d.FrmNumerodeCartas.form},
+      {"7-numero-de-fichas", MnuNroFichas_Click, &d.FrmNumerodeFichas.form},
+      {"7-quantas-cartas", MnuTroca_Click, &d.FrmQuantasCartas.form},
+      {"7-valor-da-ficha", MnuVFicha_Click, &d.FrmValordaFicha.form},
+      {"7-meu-nome", MnuNome_Click, &d.frmMeuNome.form},
+      {"7-trapassa", MnuTrapassa_Click, &d.FrmTrapassa.form},
+      {"7-fundos", MnuFundos_Click, &d.FrmSelFundos.form},
+      {"7-creditos", MnuAbout_Click, &d.frmAbout.form},
+  };
+  for (const DialogShot& shot : dialogs) {
+    ui::DialogView* v = windows.dialogs.windowOf(*shot.form);
+    platform.events_.at(platform.events_.now() + 50, [&, v] {
+      QApplication::setActiveWindow(v);
+      v->grab().save(folder + "/" + shot.name + ".png");
+      std::printf("%s\n", shot.name);
+      v->close();
+    });
+    game.handle([&] { shot.open(game); });
   }
 }
 
@@ -87,6 +148,9 @@ int main(int argc, char** argv) {
         game.s.VerBaralho = true;
         game.handle([&] { AjustaTelaBaralho(game); });
         shot("5-deck-view");
+        game.s.VerBaralho = false;
+        game.handle([&] { AjustaTelaBaralho(game); });
+        menuShots(game, windows, platform, folder);
         break;
       } else {
         shot("stuck");

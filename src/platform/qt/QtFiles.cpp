@@ -1,6 +1,7 @@
 #include "platform/qt/QtFiles.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -24,17 +25,28 @@ std::optional<std::string> QtFileStore::readText(const std::string& path, std::s
     error = "é uma pasta, não um arquivo";
     return std::nullopt;
   }
+  // Devices and pipes could block or never end.
+  if (!info.isFile()) {
+    error = "não é um arquivo comum";
+    return std::nullopt;
+  }
   if (static_cast<std::size_t>(info.size()) > maxBytes) {
     error = "o arquivo é grande demais";
     return std::nullopt;
   }
   QFile file(q(path));
   if (!file.open(QIODevice::ReadOnly)) {
-    error = "não foi possível ler o arquivo (" + file.errorString().toStdString() + ")";
+    error = file.error() == QFileDevice::PermissionsError || !info.isReadable()
+                ? "sem permissão para ler o arquivo"
+                : "não foi possível ler o arquivo (" + file.errorString().toStdString() + ")";
     return std::nullopt;
   }
   // Read one byte past the limit: a file that grew since it was measured is refused too.
   const QByteArray bytes = file.read(static_cast<qint64>(maxBytes) + 1);
+  if (file.error() != QFileDevice::NoError) {
+    error = "não foi possível ler o arquivo (" + file.errorString().toStdString() + ")";
+    return std::nullopt;
+  }
   if (static_cast<std::size_t>(bytes.size()) > maxBytes) {
     error = "o arquivo é grande demais";
     return std::nullopt;
@@ -44,9 +56,20 @@ std::optional<std::string> QtFileStore::readText(const std::string& path, std::s
 
 bool QtFileStore::writeTextAtomically(const std::string& path, const std::string& text,
                                       std::string& error) {
+  const QFileInfo info(q(path));
+  if (info.isDir()) {
+    error = "é uma pasta, não um arquivo";
+    return false;
+  }
+  if (!info.absoluteDir().exists()) {
+    error = "a pasta " + info.absolutePath().toStdString() + " não existe";
+    return false;
+  }
   QSaveFile file(q(path));
   if (!file.open(QIODevice::WriteOnly)) {
-    error = "não foi possível criar o arquivo (" + file.errorString().toStdString() + ")";
+    error = !QFileInfo(info.absolutePath()).isWritable()
+                ? "sem permissão para gravar na pasta " + info.absolutePath().toStdString()
+                : "não foi possível criar o arquivo (" + file.errorString().toStdString() + ")";
     return false;
   }
   const QByteArray bytes = QByteArray::fromStdString(text);

@@ -58,7 +58,38 @@ std::optional<float> QtNumberFormat::textToSingle(std::string_view text) {
   return static_cast<float>(v);
 }
 
-bool QtNumberFormat::isNumeric(std::string_view text) { return textToSingle(text).has_value(); }
+bool QtNumberFormat::isNumeric(std::string_view text) {
+  // Blanks around the number, a sign, digits with the locale's thousands
+  // separators anywhere among them (not only every third digit), then the
+  // locale's decimal separator and more digits. No exponent, no currency.
+  const QString t = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).trimmed();
+  const QString decimal = locale_.decimalPoint();
+  const QString group = locale_.groupSeparator();
+  qsizetype i = 0;
+  auto at = [&](const QString& s) { return !s.isEmpty() && t.mid(i, s.size()) == s; };
+  if (at(locale_.negativeSign())) {
+    i += locale_.negativeSign().size();
+  } else if (at(locale_.positiveSign())) {
+    i += locale_.positiveSign().size();
+  }
+  while (i < t.size() && t[i].isSpace()) ++i;
+  bool digits = false;
+  bool fraction = false;
+  while (i < t.size()) {
+    if (t[i].isDigit() && t[i].unicode() < 128) {
+      digits = true;
+      ++i;
+    } else if (!fraction && at(decimal)) {
+      fraction = true;
+      i += decimal.size();
+    } else if (!fraction && digits && at(group)) {
+      i += group.size();
+    } else {
+      return false;
+    }
+  }
+  return digits;
+}
 
 // ---- folders
 

@@ -24,6 +24,8 @@ void Art::registerAll() {
     registerChipPainters();
     registerCardPainters();
     registerTablePainters();
+    registerDialogPainters();
+    registerCreditsPainters();
     return true;
   }();
   (void)done;
@@ -33,16 +35,32 @@ void Art::addPainter(const QString& prefix, Painter painter) {
   painters().push_back({prefix, std::move(painter)});
 }
 
+namespace {
+// The longest matching prefix wins, so "F01_" can stand beside "F".
+const Entry* painterFor(const QString& key) {
+  const Entry* best = nullptr;
+  for (const Entry& e : painters())
+    if (key.startsWith(e.prefix) && (!best || e.prefix.size() > best->prefix.size())) best = &e;
+  return best;
+}
+}  // namespace
+
+void Art::paintInto(QPainter& p, const QString& key, const QRectF& box) {
+  const Entry* e = painterFor(key);
+  if (!e || box.isEmpty()) return;
+  p.save();
+  p.translate(box.topLeft());
+  e->painter(p, key, box.size());
+  p.restore();
+}
+
 QPixmap Art::picture(const std::string& key, QSize size) {
   if (key.empty() || size.isEmpty()) return {};
   const QString k = QString::fromStdString(key);
   const QString cacheKey = k + '@' + QString::number(size.width()) + 'x' + QString::number(size.height());
   if (auto it = cache_.constFind(cacheKey); it != cache_.constEnd()) return *it;
 
-  // The longest matching prefix wins, so "F01_" can stand beside "F".
-  const Entry* best = nullptr;
-  for (const Entry& e : painters())
-    if (k.startsWith(e.prefix) && (!best || e.prefix.size() > best->prefix.size())) best = &e;
+  const Entry* best = painterFor(k);
   QPixmap pixmap;
   if (best) {
     pixmap = QPixmap(size * dpr_);

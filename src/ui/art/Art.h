@@ -28,6 +28,9 @@ class Art {
   static void addPainter(const QString& prefix, Painter painter);
   // Registers every painter of the skin, once.
   static void registerAll();
+  // Draws the picture of a key into a box of a painter: pictures made of
+  // other pictures (a fan of cards, a pile of chips).
+  static void paintInto(QPainter& p, const QString& key, const QRectF& box);
 
  private:
   qreal dpr_;
@@ -39,5 +42,7 @@ void registerFacePainters();   // Faces.cpp: the opponent's faces, the player's 
 void registerChipPainters();   // Chips.cpp: stack pictures "F01_00".."F50_30", table chips
 void registerCardPainters();   // Cards.cpp: card faces, backs, the shuffle piles
 void registerTablePainters();  // TableArt.cpp: arrows, the message picture, other pictures
+void registerDialogPainters(); // DialogArt.cpp: the small pictures that trim the dialogs
+void registerCreditsPainters(); // Credits.cpp: the credits window's picture
 
 }  // namespace poker::ui

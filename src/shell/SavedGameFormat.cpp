@@ -1,0 +1,310 @@
+#include "shell/SavedGameFormat.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+#include "state/GameState.h"
+
+namespace poker {
+
+namespace {
+
+// ---- values ---------------------------------------------------------------
+
+// Digits only: no sign, no blanks, nothing after the number.
+std::optional<int> wholeNumber(std::string_view v) {
+  if (v.empty() || v.size() > 9) return std::nullopt;
+  for (char c : v) {
+    if (c < '0' || c > '9') return std::nullopt;
+  }
+  int n = 0;
+  std::from_chars(v.data(), v.data() + v.size(), n);
+  return n;
+}
+
+std::optional<bool> flag(std::string_view v) {
+  if (v == "0") return false;
+  if (v == "1") return true;
+  return std::nullopt;
+}
+
+std::string flagText(bool b) { return b ? "1" : "0"; }
+
+// The chip value always with "." as the decimal point, whatever the locale,
+// and as few digits as read back to the same float.
+std::string decimalText(float v) {
+  std::array<char, 128> buf{};
+  const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), v, std::chars_format::fixed);
+  return std::string(buf.data(), r.ptr);
+}
+
+// Values the money labels can show: finite and below ten million in size.
+bool chipValueFits(float v) { return std::isfinite(v) && std::fabs(v) < 1e7F; }
+
+std::optional<float> decimalNumber(std::string_view v) {
+  if (v.empty() || v.front() == '+' || v.front() == ' ') return std::nullopt;
+  float x = 0.0F;
+  const auto r = std::from_chars(v.data(), v.data() + v.size(), x, std::chars_format::general);
+  if (r.ec != std::errc{} || r.ptr != v.data() + v.size() || !chipValueFits(x)) return std::nullopt;
+  return x;
+}
+
+// The characters of a UTF-8 text, or nothing when it is not valid UTF-8 or
+// holds a control character.
+std::optional<int> printableChars(std::string_view v) {
+  int chars = 0;
+  for (std::size_t i = 0; i < v.size(); ++chars) {
+    const auto c = static_cast<unsigned char>(v[i]);
+    std::size_t len = 0;
+    char32_t cp = 0;
+    if (c < 0x80) {
+      len = 1;
+      cp = c;
+    } else if (c >= 0xC2 && c <= 0xDF) {
+      len = 2;
+      cp = c & 0x1FU;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+      len = 3;
+      cp = c & 0x0FU;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+      len = 4;
+      cp = c & 0x07U;
+    } else {
+      return std::nullopt;
+    }
+    if (i + len > v.size()) return std::nullopt;
+    for (std::size_t k = 1; k < len; ++k) {
+      const auto cc = static_cast<unsigned char>(v[i + k]);
+      if ((cc & 0xC0U) != 0x80U) return std::nullopt;
+      cp = (cp << 6U) | (cc & 0x3FU);
+    }
+    const bool overlong = (len == 3 && cp < 0x800) || (len == 4 && cp < 0x10000);
+    const bool control = cp < 0x20 || (cp >= 0x7F && cp < 0xA0);
+    if (overlong || control || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+      return std::nullopt;
+    }
+    i += len;
+  }
+  return chars;
+}
+
+// A player's name: 1 to 15 printable characters, no blank at either end
+// (what the name window can leave).
+bool goodName(std::string_view v) {
+  if (v.empty() || v.front() == ' ' || v.back() == ' ') return false;
+  const auto chars = printableChars(v);
+  return chars && *chars <= 15;
+}
+
+// ---- the keys -------------------------------------------------------------
+
+struct Key {
+  const char* name;
+  const char* values;  // the values it takes, for the message
+  bool (*read)(std::string_view v, SavedSettings& out);
+  std::string (*write)(const SavedSettings& in);
+};
+
+// The settings in the file's order.
+constexpr std::array<Key, 14> kKeys{{
+    {"NroCartas", "52, 48, 44, 40, 36, 32, 28, 24 ou 20",
+     [](std::string_view v, SavedSettings& o) {
+       const auto n = wholeNumber(v);
+       if (!n || *n < 20 || *n > 52 || *n % 4 != 0) return false;
+       o.NroCartas = static_cast<std::uint8_t>(*n);
+       return true;
+     },
+     [](const SavedSettings& i) { return std::to_string(i.NroCartas); }},
+    {"NroFichas", "330, 660 ou 990",
+     [](std::string_view v, SavedSettings& o) {
+       const auto n = wholeNumber(v);
+       if (!n || (*n != 330 && *n != 660 && *n != 990)) return false;
+       o.NroFichas = *n;
+       return true;
+     },
+     [](const SavedSettings& i) { return std::to_string(i.NroFichas); }},
+    {"QuantasCartas", "0 a 5",
+     [](std::string_view v, SavedSettings& o) {
+       const auto n = wholeNumber(v);
+       if (!n || *n > 5) return false;
+       o.QuantasCartas = static_cast<std::uint8_t>(*n);
+       return true;
+     },
+     [](const SavedSettings& i) { return std::to_string(i.QuantasCartas); }},
+    {"ValorFicha", "um número com ponto decimal, menor que 10000000 em valor absoluto",
+     [](std::string_view v, SavedSettings& o) {
+       const auto x = decimalNumber(v);
+       if (!x) return false;
+       o.ValorFicha = *x;
+       return true;
+     },
+     [](const SavedSettings& i) { return decimalText(i.ValorFicha); }},
+    {"NomePlayer", "de 1 a 15 caracteres, sem espaços nas pontas",
+     [](std::string_view v, SavedSettings& o) {
+       if (!goodName(v)) return false;
+       o.NomePlayer = std::string(v);
+       return true;
+     },
+     [](const SavedSettings& i) { return i.NomePlayer; }},
+    {"Fundo", "1, 3, 5, 7, 9, 11, 13, 15, 17 ou 19",
+     [](std::string_view v, SavedSettings& o) {
+       const auto n = wholeNumber(v);
+       if (!n || *n < 1 || *n > 19 || *n % 2 == 0) return false;
+       o.Fundo = static_cast<std::uint8_t>(*n);
+       return true;
+     },
+     [](const SavedSettings& i) { return std::to_string(i.Fundo); }},
+#define POKER_FLAG_KEY(field)                                                      \
+  {#field, "0 ou 1",                                                               \
+   [](std::string_view v, SavedSettings& o) {                                      \
+     const auto b = flag(v);                                                       \
+     if (!b) return false;                                                         \
+     o.field = *b;                                                                 \
+     return true;                                                                  \
+   },                                                                              \
+   [](const SavedSettings& i) { return flagText(i.field); }}
+    POKER_FLAG_KEY(FullxCor),
+    POKER_FLAG_KEY(TrioXEscada),
+    POKER_FLAG_KEY(Limite),
+    // Checked against Limite once the whole file has been read.
+    {"ValorLimite", "150 com Limite=1; senão 330, 660 ou 990",
+     [](std::string_view v, SavedSettings& o) {
+       const auto n = wholeNumber(v);
+       if (!n || (*n != 150 && *n != 330 && *n != 660 && *n != 990)) return false;
+       o.ValorLimite = *n;
+       return true;
+     },
+     [](const SavedSettings& i) { return std::to_string(i.ValorLimite); }},
+    POKER_FLAG_KEY(Efeitos),
+    POKER_FLAG_KEY(Musica),
+    POKER_FLAG_KEY(VerBaralho),
+    POKER_FLAG_KEY(VerCartas),
+#undef POKER_FLAG_KEY
+}};
+
+constexpr std::size_t kValorLimite = 9;
+static_assert(std::string_view(kKeys[kValorLimite].name) == "ValorLimite");
+
+// A piece of the file fit for a message: printable, and short.
+std::string shown(std::string_view v) {
+  constexpr std::size_t kMax = 30;
+  std::string out;
+  std::size_t n = v.size();
+  if (n > kMax) {
+    n = kMax;
+    while (n > 0 && (static_cast<unsigned char>(v[n]) & 0xC0U) == 0x80U) --n;
+  }
+  // Text the message window could not show turns into question marks.
+  const bool printable = printableChars(v.substr(0, n)).has_value();
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto c = static_cast<unsigned char>(v[i]);
+    out += (c < 0x20 || c == 0x7F || (!printable && c >= 0x80)) ? '?' : v[i];
+  }
+  if (n < v.size()) out += "...";
+  return "\"" + out + "\"";
+}
+
+std::string lineNo(int line) { return "linha " + std::to_string(line) + ": "; }
+
+}  // namespace
+
+SavedSettings settingsOf(const GameState& s) {
+  return {s.NroCartas, s.NroFichas,   s.QuantasCartas, s.ValorFicha, s.NomePlayer,
+          s.Fundo,     s.FullxCor,    s.TrioXEscada,   s.Limite,     s.ValorLimite,
+          s.Efeitos,   s.Musica,      s.VerBaralho,    s.VerCartas};
+}
+
+void applySettings(const SavedSettings& in, GameState& s) {
+  s.NroCartas = in.NroCartas;
+  s.NroFichas = in.NroFichas;
+  s.QuantasCartas = in.QuantasCartas;
+  s.ValorFicha = in.ValorFicha;
+  s.NomePlayer = in.NomePlayer;
+  s.Fundo = in.Fundo;
+  s.FullxCor = in.FullxCor;
+  s.TrioXEscada = in.TrioXEscada;
+  s.Limite = in.Limite;
+  s.ValorLimite = in.ValorLimite;
+  s.Efeitos = in.Efeitos;
+  s.Musica = in.Musica;
+  s.VerBaralho = in.VerBaralho;
+  s.VerCartas = in.VerCartas;
+}
+
+std::string writeSavedGame(const SavedSettings& settings) {
+  std::string text(kSavedGameHeader);
+  text += '\n';
+  for (const Key& k : kKeys) text += std::string(k.name) + "=" + k.write(settings) + "\n";
+  return text;
+}
+
+std::optional<SavedSettings> readSavedGame(std::string_view text, std::string& error) {
+  // A byte-order mark some editors put in front of UTF-8 text.
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+  if (text.empty()) {
+    error = "o arquivo está vazio.";
+    return std::nullopt;
+  }
+  SavedSettings out;
+  std::array<int, kKeys.size()> seenAt{};  // the line of each setting, 0 = not yet
+  int line = 0;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    std::string_view l = text.substr(0, end);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    ++line;
+    if (!l.empty() && l.back() == '\r') l.remove_suffix(1);  // saved on another system
+
+    if (line == 1) {
+      if (l == kSavedGameHeader) continue;
+      error = l.starts_with("PokerVORA partida ")
+                  ? "é uma partida de outra versão do jogo (" + shown(l) + ")."
+                  : "não é uma partida salva deste jogo.";
+      return std::nullopt;
+    }
+    if (l.empty()) continue;
+    const std::size_t eq = l.find('=');
+    if (eq == std::string_view::npos) {
+      error = lineNo(line) + shown(l) + " não tem a forma Nome=valor.";
+      return std::nullopt;
+    }
+    const std::string_view name = l.substr(0, eq);
+    const std::string_view value = l.substr(eq + 1);
+    std::size_t k = 0;
+    while (k < kKeys.size() && name != kKeys[k].name) ++k;
+    if (k == kKeys.size()) {
+      error = lineNo(line) + "configuração desconhecida " + shown(name) + ".";
+      return std::nullopt;
+    }
+    if (seenAt[k] != 0) {
+      error = lineNo(line) + kKeys[k].name + " aparece de novo (já estava na linha " +
+              std::to_string(seenAt[k]) + ").";
+      return std::nullopt;
+    }
+    seenAt[k] = line;
+    if (!kKeys[k].read(value, out)) {
+      error = lineNo(line) + "o valor " + shown(value) + " de " + kKeys[k].name +
+              " está fora dos valores aceitos (" + kKeys[k].values + ").";
+      return std::nullopt;
+    }
+  }
+  for (std::size_t k = 0; k < kKeys.size(); ++k) {
+    if (seenAt[k] == 0) {
+      error = std::string("falta a configuração ") + kKeys[k].name + ".";
+      return std::nullopt;
+    }
+  }
+  // With the limit on the opening limit is always 150; off, it is the chips
+  // per player of when it was switched off.
+  if (out.Limite != (out.ValorLimite == 150)) {
+    error = lineNo(seenAt[kValorLimite]) + "ValorLimite=" + std::to_string(out.ValorLimite) +
+            " não combina com Limite=" + flagText(out.Limite) + " (" + kKeys[kValorLimite].values +
+            ").";
+    return std::nullopt;
+  }
+  return out;
+}
+
+}  // namespace poker

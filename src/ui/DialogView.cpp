@@ -1,0 +1,210 @@
+#include "ui/DialogView.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScreen>
+#include <QWindow>
+
+namespace poker::ui {
+
+namespace {
+
+QString text(const std::string& s) { return QString::fromStdString(s); }
+
+const QColor kCream(0xf4, 0xf1, 0xe4);
+const QColor kGoldText(0xff, 0xd7, 0x5e);
+const QColor kBrass(0xd8, 0xb4, 0x4a);
+
+const char* const kTextBoxStyle =
+    "QLineEdit { background: #fdf6dc; color: #2b1d05; border: 2px solid #b8902e;"
+    " border-radius: 4px; padding: 0 4px; selection-background-color: #1a6802;"
+    " selection-color: #fff6dc; }"
+    "QLineEdit:focus { border-color: #f2ce4a; }";
+
+}  // namespace
+
+DialogView::DialogView(Game& game, Art& art, Form& form, const char* name,
+                       std::function<void()> onUnload, QWidget* over)
+    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint),
+      game_(game),
+      art_(art),
+      form_(form),
+      onUnload_(std::move(onUnload)),
+      over_(over) {
+  setObjectName(QString::fromLatin1(name));
+  setWindowModality(Qt::ApplicationModal);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, kTableColour);
+  pal.setColor(QPalette::WindowText, kCream);
+  setPalette(pal);
+}
+
+QWidget* DialogView::widgetOf(const Control& model) const {
+  for (const auto& [control, widget] : widgets_)
+    if (control == &model) return widget;
+  return nullptr;
+}
+
+QWidget* DialogView::parentFor(const Control& model) const {
+  if (model.Container)
+    if (QWidget* w = widgetOf(*model.Container)) return w;
+  return const_cast<DialogView*>(this);
+}
+
+void DialogView::bind(QWidget* widget, const Control& model) {
+  widgets_.emplace_back(&model, widget);
+  appliers_.push_back([widget, &model] {
+    const QRect r = pxRect(model);
+    if (widget->geometry() != r) widget->setGeometry(r);
+    if (widget->isEnabled() != model.Enabled) widget->setEnabled(model.Enabled);
+    if (widget->isVisibleTo(widget->parentWidget()) != model.Visible) widget->setVisible(model.Visible);
+  });
+}
+
+FrameView* DialogView::addFrame(const Frame& model) {
+  auto* f = new FrameView(art_, parentFor(model));
+  f->panel = true;
+  bind(f, model);
+  return f;
+}
+
+LabelView* DialogView::addLabel(const Label& model, LabelTone tone) {
+  auto* l = new LabelView(parentFor(model));
+  l->setTextFormat(Qt::PlainText);
+  QPalette pal = l->palette();
+  const QColor colour = tone == LabelTone::Text ? kCream : kGoldText;
+  pal.setColor(QPalette::WindowText, colour);
+  pal.setColor(QPalette::Disabled, QPalette::WindowText, colour.darker(130));
+  l->setPalette(pal);
+  QFont font = l->font();
+  font.setBold(true);
+  if (tone == LabelTone::Value) font.setPixelSize(std::max(12, px(model.Height) - 2));
+  if (tone == LabelTone::Title) {
+    font.setFamilies({QStringLiteral("DejaVu Serif"), QStringLiteral("serif")});
+    font.setPixelSize(std::max(12, px(model.Height) - 6));
+  }
+  l->setFont(font);
+  bind(l, model);
+  appliers_.push_back([l, &model] {
+    const QString t = text(model.Caption);
+    if (l->text() != t) l->setText(t);
+  });
+  return l;
+}
+
+ButtonView* DialogView::addButton(CommandButton& model, std::function<void()> onClick) {
+  auto* b = new ButtonView(parentFor(model));
+  // A dialog's buttons take Qt's own focus: Tab reaches them, Space and
+  // Enter press them, also one that lies beyond the window's edge.
+  b->setFocusPolicy(Qt::StrongFocus);
+  bind(b, model);
+  appliers_.push_back([b, &model] {
+    const QString t = text(model.Caption);
+    if (b->text() != t) b->setText(t);
+  });
+  connect(b, &QPushButton::clicked, this, [this, onClick = std::move(onClick)] {
+    if (!game_.closed()) game_.handle(onClick);
+  });
+  return b;
+}
+
+QLineEdit* DialogView::addTextBox(TextBox& model, bool password) {
+  auto* edit = new QLineEdit(parentFor(model));
+  edit->setStyleSheet(QString::fromLatin1(kTextBoxStyle));
+  if (password) edit->setEchoMode(QLineEdit::Password);
+  bind(edit, model);
+  appliers_.push_back([edit, &model] {
+    if (model.MaxLength > 0 && edit->maxLength() != model.MaxLength) edit->setMaxLength(model.MaxLength);
+    const QString t = text(model.Text);
+    if (edit->text() != t) edit->setText(t);
+  });
+  // What the user types is the text box's text at once; the game reads it
+  // when the window closes.
+  connect(edit, &QLineEdit::textEdited, this, [this, &model](const QString& typed) {
+    const QString cut = model.MaxLength > 0 ? typed.left(model.MaxLength) : typed;
+    game_.handle([&model, s = cut.toStdString()] { model.Text = s; });
+  });
+  return edit;
+}
+
+ToolbarView* DialogView::addToolbar(const Toolbar& model) {
+  auto* t = new ToolbarView(art_, model, parentFor(model));
+  bind(t, model);
+  appliers_.push_back([t] { t->sync(); });
+  return t;
+}
+
+PictureView* DialogView::addPicture(const PictureBox& model) {
+  auto* p = new PictureView(art_, parentFor(model));
+  bind(p, model);
+  appliers_.push_back([p, &model] { p->setKey(model.Picture); });
+  return p;
+}
+
+void DialogView::addRule(int left, int top, int width) { rules_.emplace_back(left, top, width, 1); }
+
+void DialogView::render() {
+  const QString caption = text(form_.Caption);
+  if (windowTitle() != caption) setWindowTitle(caption);
+  const QSize client(px(form_.Width - kFrameWidth), px(form_.Height - kFrameHeight));
+  if (client.isValid() && size() != client) setFixedSize(client);
+  for (const auto& apply : appliers_) apply();
+
+  const bool show = form_.Visible && !game_.closed();
+  if (show && !isVisible()) {
+    // Centred over the main window, and kept above it.
+    const bool overShown = over_ && over_->isVisible();
+    const QRect area = overShown ? over_->frameGeometry()
+                                 : QGuiApplication::primaryScreen()->availableGeometry();
+    move(area.center() - rect().center());
+    if (overShown) {
+      winId();
+      if (windowHandle() && over_->windowHandle()) windowHandle()->setTransientParent(over_->windowHandle());
+    }
+    QWidget::show();
+    activateWindow();
+  } else if (!show && isVisible()) {
+    hide();
+    if (over_ && over_->isVisible() && !game_.closed()) over_->activateWindow();
+  }
+}
+
+void DialogView::closeEvent(QCloseEvent* e) {
+  // The close box is the window's only way out: it runs the closing handler,
+  // which hides the Form; the modal wait behind it then returns.
+  if (form_.Visible && !game_.closed()) game_.handle(onUnload_);
+  if (form_.Visible && !game_.closed()) {
+    e->ignore();
+    return;
+  }
+  e->accept();
+}
+
+void DialogView::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  QRadialGradient felt(QPointF(width() / 2.0, height() * 0.4), std::max(width(), height()) * 0.75);
+  felt.setColorAt(0, kTableColour.lighter(118));
+  felt.setColorAt(1, kTableColour.darker(145));
+  p.fillRect(rect(), felt);
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(kBrass, 2));
+  p.drawRect(QRectF(rect()).adjusted(2, 2, -2, -2));
+  p.setPen(QPen(QColor(0x6d, 0x53, 0x12), 1));
+  p.drawRect(QRectF(rect()).adjusted(4.5, 4.5, -4.5, -4.5));
+  for (const QRect& rule : rules_) {
+    const qreal y = px(rule.top()) + 0.5;
+    const qreal x0 = px(rule.left()), x1 = px(rule.left() + rule.width());
+    QLinearGradient brass(x0, y, x1, y);
+    brass.setColorAt(0, QColor(0xd8, 0xb4, 0x4a, 0));
+    brass.setColorAt(0.5, kBrass);
+    brass.setColorAt(1, QColor(0xd8, 0xb4, 0x4a, 0));
+    p.setPen(QPen(QBrush(brass), 1.2));
+    p.drawLine(QPointF(x0, y), QPointF(x1, y));
+  }
+}
+
+}  // namespace poker::ui

@@ -1,0 +1,58 @@
+#pragma once
+// One of the game's small modal windows, drawn from its Form and controls on
+// the Screen: felt, brass and cream like the table. It shows while its Form
+// is visible; its close box runs the window's closing handler. The widget
+// lives as long as the game's windows, so no handler ever outlives it.
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+#include "state/Game.h"
+#include "ui/Widgets.h"
+#include "ui/art/Art.h"
+
+class QLineEdit;
+
+namespace poker::ui {
+
+// How a dialog's label is written.
+enum class LabelTone { Text, Value, Title };
+
+class DialogView : public QWidget {
+  Q_OBJECT
+ public:
+  DialogView(Game& game, Art& art, Form& form, const char* name, std::function<void()> onUnload,
+             QWidget* over);
+
+  // The controls, each inside the widget of its container (built first).
+  FrameView* addFrame(const Frame& model);
+  LabelView* addLabel(const Label& model, LabelTone tone);
+  ButtonView* addButton(CommandButton& model, std::function<void()> onClick);
+  QLineEdit* addTextBox(TextBox& model, bool password);
+  ToolbarView* addToolbar(const Toolbar& model);
+  PictureView* addPicture(const PictureBox& model);
+  // A brass rule, in twips.
+  void addRule(int left, int top, int width);
+
+  void render();
+  QWidget* widgetOf(const Control& model) const;
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  QWidget* parentFor(const Control& model) const;
+  void bind(QWidget* widget, const Control& model);
+
+  Game& game_;
+  Art& art_;
+  Form& form_;
+  std::function<void()> onUnload_;
+  QWidget* over_;
+  std::vector<std::pair<const Control*, QWidget*>> widgets_;
+  std::vector<std::function<void()>> appliers_;
+  std::vector<QRect> rules_;  // twips
+};
+
+}  // namespace poker::ui

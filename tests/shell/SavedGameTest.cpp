@@ -1,0 +1,378 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cmath>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "GameFixture.h"
+#include "shell/NewGame.h"
+#include "shell/SavedGameFormat.h"
+#include "shell/Startup.h"
+#include "state/ImageLists.h"
+
+namespace poker::testing {
+namespace {
+
+// A game in the middle of its first hand: chips on the table and in the pot,
+// so a load that should change nothing has something to wipe.
+struct SavedGame : GameFixture {
+  SavedGame() {
+    attachAllHandlers(game);
+    Form_Initialize(game);
+    EXPECT_TRUE(dir.isValid());
+  }
+
+  QTemporaryDir dir;
+  std::string path(const char* name) { return dir.filePath(name).toStdString(); }
+
+  static void writeFile(const std::string& p, const std::string& bytes) {
+    QFile f(QString::fromStdString(p));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray::fromStdString(bytes));
+  }
+  static std::string readFile(const std::string& p) {
+    QFile f(QString::fromStdString(p));
+    if (!f.open(QIODevice::ReadOnly)) return "<none>";
+    return f.readAll().toStdString();
+  }
+  std::vector<std::string> filesInDir() {
+    std::vector<std::string> out;
+    for (const QString& n : QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden |
+                                                       QDir::NoDotAndDotDot))
+      out.push_back(n.toStdString());
+    return out;
+  }
+
+  void save(const std::string& p) {
+    platform.dialogs_.answers.push_back(p);
+    game.handle([&] { MnuSalvar_Click(game); });
+  }
+  void load(const std::string& p) {
+    platform.dialogs_.answers.push_back(p);
+    game.handle([&] { MnuCarregar_Click(game); });
+  }
+
+  // Everything a load may touch: the settings, every menu item, the table,
+  // the racks, the deck, the window and the sound sent.
+  std::string snapshot() {
+    std::ostringstream o;
+    o << writeSavedGame(settingsOf(s));
+    o << "Carregando " << s.Carregando.empty() << s.Carregando.get() << "\n";
+    for (const auto& e : w.Menu.Tree())
+      o << e.item->Caption << " " << e.item->Checked << e.item->Visible << e.item->Enabled << "\n";
+    o << "fichas " << s.FichasPlayer << " " << s.FichasPoker << " " << s.FichasMesaPlayer << " "
+      << s.FichasMesaPoker << " " << s.FichasCentro << "\n";
+    for (const auto& b : w.ToolbarPlayerCoins.Buttons) o << b.Image << ",";
+    for (const auto& b : w.ToolbarPokerCoins.Buttons) o << b.Image << ",";
+    o << "\ndeck ";
+    for (const auto& c : s.Baraja) o << c.str() << ",";
+    o << "\n" << w.LabelPlayerCaption[0].Caption << " " << w.Frm_Principal.Width << "x"
+      << w.Frm_Principal.Height << " " << w.BarajasFrente << w.BarajasDorso << " " << int(s.Trilha)
+      << int(s.SomBarajando) << " sons " << platform.sound_.commands.size() << "\n";
+    return o.str();
+  }
+};
+
+// A game unlike both the start-up and the new-game settings in every setting.
+const SavedSettings kOdd{32,    660,  2,     2.5F, "Zé da Silva", 13,    true,
+                         false, false, 330,  true, true,          true,  false};
+
+const char* const kOddText =
+    "PokerVORA partida 1\n"
+    "NroCartas=32\nNroFichas=660\nQuantasCartas=2\nValorFicha=2.5\nNomePlayer=Zé da Silva\n"
+    "Fundo=13\nFullxCor=1\nTrioXEscada=0\nLimite=0\nValorLimite=330\nEfeitos=1\nMusica=1\n"
+    "VerBaralho=1\nVerCartas=0\n";
+
+std::string withLine(std::string text, const std::string& key, const std::string& line) {
+  const auto at = text.find("\n" + key + "=");
+  const auto end = text.find('\n', at + 1);
+  return text.replace(at + 1, end - at - 1, line);
+}
+
+// ---- the format -----------------------------------------------------------
+
+TEST(SavedGameFormat, WritesOneReadableLinePerSettingAndReadsItBack) {
+  EXPECT_EQ(writeSavedGame(kOdd), kOddText);
+  std::string error;
+  EXPECT_EQ(readSavedGame(kOddText, error), kOdd) << error;
+}
+
+TEST(SavedGameFormat, ChipValuesSurviveTheTripExactly) {
+  for (float v : {5.0F, 2.5F, 0.1F, -3.0F, 9999999.0F, -9999999.0F, 1e-7F, 123456.79F,
+                  std::numeric_limits<float>::denorm_min()}) {
+    SavedSettings st = kOdd;
+    st.ValorFicha = v;
+    std::string error;
+    const auto back = readSavedGame(writeSavedGame(st), error);
+    ASSERT_TRUE(back) << v << ": " << error;
+    EXPECT_EQ(back->ValorFicha, v);
+  }
+}
+
+TEST(SavedGameFormat, AcceptsWhatOtherEditorsLeave) {
+  std::string crlf;
+  for (char c : std::string(kOddText)) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  // The settings in another order, with blank lines between them.
+  std::string shuffled;
+  std::istringstream body(std::string(kOddText).substr(20));
+  for (std::string line; std::getline(body, line);) shuffled = line + "\n\n" + shuffled;
+  shuffled = "PokerVORA partida 1\n" + shuffled;
+  for (const std::string& text : {"\xEF\xBB\xBF" + std::string(kOddText), crlf, shuffled}) {
+    std::string error;
+    EXPECT_EQ(readSavedGame(text, error), kOdd) << error;
+  }
+}
+
+TEST(SavedGameFormat, NamesCountCharactersNotBytes) {
+  const std::vector<std::pair<std::string, bool>> names = {
+      {"ÁÉÍÓÚáéíóúÇçÃõ!", true}, {"ÁÉÍÓÚáéíóúÇçÃõ!!", false}, {"A", true}, {"Zé  Maria", true}};
+  for (const auto& [name, good] : names) {
+    std::string error;
+    SavedSettings st = kOdd;
+    st.NomePlayer = name;
+    const auto back = readSavedGame(writeSavedGame(st), error);
+    EXPECT_EQ(back.has_value(), good) << name << ": " << error;
+    if (back) {
+      EXPECT_EQ(back->NomePlayer, name);
+    }
+  }
+}
+
+// ---- save -----------------------------------------------------------------
+
+TEST_F(SavedGame, SaveWritesTheSettingsAndClearsCarregando) {
+  applySettings(kOdd, s);
+  s.Carregando = true;
+  save(path("a.pokervora"));
+  EXPECT_EQ(platform.dialogs_.asked, std::vector<std::string>{"Salvar a partida"});
+  EXPECT_TRUE(platform.dialogs_.messages.empty());
+  EXPECT_EQ(readFile(path("a.pokervora")), kOddText);
+  EXPECT_FALSE(s.Carregando);
+  EXPECT_FALSE(s.Carregando.empty());
+
+  // Saving again replaces the file.
+  s.NroCartas = 52;
+  save(path("a.pokervora"));
+  EXPECT_EQ(readFile(path("a.pokervora")), withLine(kOddText, "NroCartas", "NroCartas=52"));
+}
+
+TEST_F(SavedGame, ACancelledSaveWritesNothing) {
+  s.Carregando = true;
+  save("");
+  EXPECT_TRUE(filesInDir().empty());
+  EXPECT_TRUE(platform.dialogs_.messages.empty());
+  EXPECT_FALSE(s.Carregando);
+}
+
+TEST_F(SavedGame, AFailedSaveSaysWhyAndLeavesNoFile) {
+  const bool root = geteuid() == 0;
+  ASSERT_TRUE(QDir(dir.path()).mkdir("ro"));
+  writeFile(path("ro/old.pokervora"), "old");
+  QFile::setPermissions(QString::fromStdString(path("ro")),
+                        QFile::ReadOwner | QFile::ExeOwner);
+  struct Case {
+    std::string target, says;
+    bool skipAsRoot = false;
+  } cases[] = {
+      {path("nao/existe/a.pokervora"), "não existe"},
+      {dir.path().toStdString(), "é uma pasta"},
+      {path("ro/new.pokervora"), "sem permissão", true},
+      {path("ro/old.pokervora"), "sem permissão", true},
+  };
+  for (const Case& c : cases) {
+    if (c.skipAsRoot && root) continue;
+    platform.dialogs_.messages.clear();
+    save(c.target);
+    ASSERT_EQ(platform.dialogs_.messages.size(), 1U) << c.target;
+    EXPECT_NE(platform.dialogs_.messages[0].find(c.says), std::string::npos)
+        << platform.dialogs_.messages[0];
+    EXPECT_NE(platform.dialogs_.messages[0].find(c.target), std::string::npos);
+  }
+  QFile::setPermissions(QString::fromStdString(path("ro")),
+                        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  EXPECT_EQ(filesInDir(), std::vector<std::string>{"ro"});
+  EXPECT_EQ(QDir(QString::fromStdString(path("ro"))).entryList(QDir::Files | QDir::Hidden),
+            QStringList{"old.pokervora"});
+  EXPECT_EQ(readFile(path("ro/old.pokervora")), "old");
+}
+
+TEST_F(SavedGame, NeverSavesWhatCouldNotBeLoaded) {
+  s.NomePlayer = "Um nome comprido demais";
+  save(path("a.pokervora"));
+  ASSERT_EQ(platform.dialogs_.messages.size(), 1U);
+  EXPECT_NE(platform.dialogs_.messages[0].find("NomePlayer"), std::string::npos);
+  EXPECT_TRUE(filesInDir().empty());
+}
+
+// ---- load -----------------------------------------------------------------
+
+TEST_F(SavedGame, RoundTripRestoresEverySettingMarkAndARebuiltTable) {
+  applySettings(kOdd, s);
+  save(path("a.pokervora"));
+
+  MnuNova_Click(game);
+  s.Fundo = 5;
+  s.Trilha = 3;
+  for (auto& c : s.Baraja) c = "XX";
+  load(path("a.pokervora"));
+
+  EXPECT_TRUE(platform.dialogs_.messages.empty()) << platform.dialogs_.messages[0];
+  EXPECT_EQ(platform.dialogs_.asked.back(), "Carregar a partida");
+  EXPECT_EQ(settingsOf(s), kOdd);
+  EXPECT_TRUE(s.Carregando);
+  const PopupMenu& m = w.Menu;
+  struct Mark {
+    const MenuItem& item;
+    bool checked, visible, enabled;
+  } marks[] = {{m.MnuLimite, false, true, true},      {m.MnuFullxCor, true, true, true},
+               {m.MnuTrioXEscada, false, true, true}, {m.MnuMusica, true, true, true},
+               {m.MnuEfeitos, true, true, true},      {m.MnuVerBaralho, true, false, false},
+               {m.MnuVerCartas, false, false, false}};
+  for (const Mark& k : marks) {
+    EXPECT_EQ(k.item.Checked, k.checked) << k.item.Caption;
+    EXPECT_EQ(k.item.Visible, k.visible) << k.item.Caption;
+    EXPECT_EQ(k.item.Enabled, k.enabled) << k.item.Caption;
+  }
+  EXPECT_EQ(s.Trilha, 3);  // music stays on: its track is kept
+  EXPECT_EQ(w.LabelPlayerCaption[0].Caption, "Zé da Silva");
+  EXPECT_EQ(w.Frm_Principal.Width, 11700);  // the deck view of the file is on
+  EXPECT_TRUE(w.ToolbarBaraja.Visible);
+  EXPECT_EQ(w.BarajasFrente, "Fundo13");
+  EXPECT_EQ(w.BarajasDorso, "Fundo14");
+  EXPECT_EQ(s.FichasPlayer, 660);
+  EXPECT_EQ(s.FichasPoker, 660);
+  EXPECT_EQ(s.FichasMesaPlayer + s.FichasMesaPoker + s.FichasCentro, 0);
+  for (int i = 1; i <= 32; ++i) EXPECT_EQ(s.Baraja[i].str(), kImageListBarajas[i - 1]) << i;
+  EXPECT_EQ(s.Baraja[33].str(), "XX");
+}
+
+TEST_F(SavedGame, LoadWithMusicOffAndTheLimitOnResetsTheTrackAndTheLimit) {
+  s.Trilha = 3;
+  s.SomBarajando = 2;
+  std::string text = withLine(kOddText, "Musica", "Musica=0");
+  text = withLine(text, "Limite", "Limite=1");
+  writeFile(path("b.pokervora"), withLine(text, "ValorLimite", "ValorLimite=150"));
+  load(path("b.pokervora"));
+  ASSERT_TRUE(platform.dialogs_.messages.empty()) << platform.dialogs_.messages[0];
+  EXPECT_EQ(s.Trilha, 0);
+  EXPECT_EQ(s.SomBarajando, 0);
+  EXPECT_FALSE(w.Menu.MnuMusica.Checked);
+  EXPECT_TRUE(s.Limite);
+  EXPECT_EQ(s.ValorLimite, 150);
+  EXPECT_TRUE(w.Menu.MnuLimite.Checked);
+}
+
+TEST_F(SavedGame, ACancelledLoadChangesNothingAndSaysNothing) {
+  Dynamic<bool> unset;
+  Dynamic<bool> no;
+  no = false;
+  Dynamic<bool> yes;
+  yes = true;
+  for (const Dynamic<bool>& before : {unset, no, yes}) {
+    s.Carregando = before;
+    const std::string was = snapshot();
+    load("");
+    EXPECT_EQ(snapshot(), was);
+  }
+  EXPECT_TRUE(platform.dialogs_.messages.empty());
+}
+
+struct BadFile {
+  std::string name, bytes, says;
+};
+
+std::vector<BadFile> badFiles() {
+  const std::string good = kOddText;
+  std::vector<BadFile> rows = {
+      {"empty", "", "vazio"},
+      {"header only", "PokerVORA partida 1\n", "falta a configuração NroCartas"},
+      {"cut mid-line", good.substr(0, good.find("NroFichas=") + 12), "NroFichas"},
+      {"cut before the equals sign", good.substr(0, good.find("Efeitos") + 3), "linha 12"},
+      {"binary", std::string("\x7F" "ELF\x02\x01\x01\0\0\0\xFF\xFE\x80\n=\x01", 16),
+       "não é uma partida salva"},
+      {"another game", "[Ramdomize]\nSeed=0,5\n", "não é uma partida salva"},
+      {"newer format", "PokerVORA partida 2\n" + good.substr(20), "outra versão"},
+      {"unknown key", good + "Senha=x\n", "linha 16: configuração desconhecida \"Senha\""},
+      {"no equals sign", good + "NroCartas\n", "linha 16"},
+      {"missing key", withLine(good, "Fundo", ""), "falta a configuração Fundo"},
+      {"duplicate key", good + "NroCartas=52\n",
+       "linha 16: NroCartas aparece de novo (já estava na linha 2)"},
+      {"huge", good + std::string(70 * 1024, '\n'), "grande demais"},
+      {"limit on, value off", withLine(good, "Limite", "Limite=1"), "não combina com Limite=1"},
+      {"limit off, value 150", withLine(good, "ValorLimite", "ValorLimite=150"),
+       "não combina com Limite=0"},
+  };
+  const std::vector<std::pair<std::string, std::vector<std::string>>> outOfRange = {
+      {"NroCartas", {"53", "16", "56", "0", "", "52 ", " 52", "+52", "0x34", "abc"}},
+      {"NroFichas", {"331", "0", "1320", "-330", "330.0"}},
+      {"QuantasCartas", {"6", "-1", "255"}},
+      {"ValorFicha",
+       {"1e7", "-1e7", "10000000", "inf", "nan", "2,5", "", " 2.5", "+2.5", "1e39", "2.5x"}},
+      {"NomePlayer",
+       {"", " Ana", "Ana ", "Abcdefghijklmnop", "Ana\tMaria", "\xFF" "Ana", "Ana\xC3",
+        "\xC0\xA1"}},
+      {"Fundo", {"0", "2", "20", "21", "-1"}},
+      {"FullxCor", {"2", "-1", "true", ""}},
+      {"TrioXEscada", {"01"}},
+      {"Limite", {"-1"}},
+      {"ValorLimite", {"500", "0", "99999999999"}},
+      {"Efeitos", {"sim"}},
+      {"Musica", {" 1"}},
+      {"VerBaralho", {"1 "}},
+      {"VerCartas", {"x"}},
+  };
+  for (const auto& [key, values] : outOfRange) {
+    for (const std::string& v : values)
+      rows.push_back(
+          {key + "=" + v, withLine(good, key, key + "=" + v), "de " + key + " está fora"});
+  }
+  return rows;
+}
+
+TEST_F(SavedGame, ABadFileIsRefusedWithItsFaultAndChangesNothing) {
+  s.Carregando = false;
+  const std::string was = snapshot();
+  for (const BadFile& row : badFiles()) {
+    platform.dialogs_.messages.clear();
+    writeFile(path("bad.pokervora"), row.bytes);
+    load(path("bad.pokervora"));
+    ASSERT_EQ(platform.dialogs_.messages.size(), 1U) << row.name;
+    const std::string& said = platform.dialogs_.messages[0];
+    EXPECT_NE(said.find(row.says), std::string::npos) << row.name << ": " << said;
+    EXPECT_NE(said.find(path("bad.pokervora")), std::string::npos) << said;
+    EXPECT_EQ(snapshot(), was) << row.name;
+  }
+}
+
+TEST_F(SavedGame, AFileThatCannotBeReadIsRefusedAndChangesNothing) {
+  writeFile(path("locked.pokervora"), kOddText);
+  QFile::setPermissions(QString::fromStdString(path("locked.pokervora")), {});
+  struct Case {
+    std::string target, says;
+    bool skipAsRoot = false;
+  } cases[] = {
+      {path("nada.pokervora"), "não existe"},
+      {dir.path().toStdString(), "é uma pasta"},
+      {"/dev/zero", "não é um arquivo comum"},
+      {path("locked.pokervora"), "sem permissão", true},
+  };
+  const std::string was = snapshot();
+  for (const Case& c : cases) {
+    if (c.skipAsRoot && geteuid() == 0) continue;
+    platform.dialogs_.messages.clear();
+    load(c.target);
+    ASSERT_EQ(platform.dialogs_.messages.size(), 1U) << c.target;
+    EXPECT_NE(platform.dialogs_.messages[0].find(c.says), std::string::npos)
+        << platform.dialogs_.messages[0];
+    EXPECT_EQ(snapshot(), was) << c.target;
+  }
+}
+
+}  // namespace
+}  // namespace poker::testing

@@ -1,0 +1,172 @@
+// The dialogs through the real widgets: each a modal window of its own that
+// its menu item opens and its close box closes; buttons, text boxes and the
+// card-back chooser reach their handlers.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest/QTest>
+
+#include "SkinFixture.h"
+#include "shell/CardBacks.h"
+#include "shell/Cheat.h"
+#include "shell/Credits.h"
+#include "shell/SettingDialogs.h"
+
+namespace poker::testing {
+namespace {
+
+class DialogSkin : public SkinFixture {
+ public:
+  // Runs a menu handler; while its window is up, does `inside` and closes
+  // the window by its close box.
+  void openAndClose(void (*menuHandler)(Game&), const Form& form,
+                    const std::function<void(ui::DialogView&)>& inside = {}) {
+    ui::DialogView& v = window(form);
+    at(now() + 100, [&] {
+      shown = v.isVisible();
+      modal = QApplication::activeModalWidget() == &v;
+      title = v.windowTitle().toStdString();
+      if (inside) inside(v);
+      v.close();
+    });
+    game.handle([&] { menuHandler(game); });
+  }
+  template <typename W>
+  W* widget(ui::DialogView& v, const Control& c) {
+    auto* found = qobject_cast<W*>(v.widgetOf(c));
+    EXPECT_NE(found, nullptr);
+    return found;
+  }
+
+  bool shown = false;
+  bool modal = false;
+  std::string title;
+};
+
+struct DialogCase {
+  const char* name;
+  void (*menuHandler)(Game&);
+  Form& (*form)(Dialogs&);
+};
+void PrintTo(const DialogCase& c, std::ostream* os) { *os << c.name; }
+
+const DialogCase kDialogs[] = {
+    {"NumerodeCartas", MnuNroCartas_Click, [](Dialogs& d) -> Form& { return d.FrmNumerodeCartas.form; }},
+    {"NumerodeFichas", MnuNroFichas_Click, [](Dialogs& d) -> Form& { return d.FrmNumerodeFichas.form; }},
+    {"QuantasCartas", MnuTroca_Click, [](Dialogs& d) -> Form& { return d.FrmQuantasCartas.form; }},
+    {"ValordaFicha", MnuVFicha_Click, [](Dialogs& d) -> Form& { return d.FrmValordaFicha.form; }},
+    {"MeuNome", MnuNome_Click, [](Dialogs& d) -> Form& { return d.frmMeuNome.form; }},
+    {"Trapassa", MnuTrapassa_Click, [](Dialogs& d) -> Form& { return d.FrmTrapassa.form; }},
+    {"SelFundos", MnuFundos_Click, [](Dialogs& d) -> Form& { return d.FrmSelFundos.form; }},
+    {"About", MnuAbout_Click, [](Dialogs& d) -> Form& { return d.frmAbout.form; }},
+};
+
+class EveryDialog : public DialogSkin, public ::testing::WithParamInterface<DialogCase> {};
+
+TEST_P(EveryDialog, IsAModalWindowThatItsCloseBoxCloses) {
+  const Form& form = GetParam().form(dialogs());
+  ui::DialogView& v = window(form);
+  openAndClose(GetParam().menuHandler, form);
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(modal);
+  EXPECT_EQ(title, form.Caption);
+  EXPECT_EQ(v.size(), QSize(ui::px(form.Width - kFrameWidth), ui::px(form.Height - kFrameHeight)));
+  // The closing handler ran and the modal wait returned.
+  EXPECT_FALSE(form.Visible);
+  EXPECT_FALSE(v.isVisible());
+  EXPECT_FALSE(game.closed());
+}
+
+// The main window closing while the dialog is up: the wait ends, the dialog
+// goes, and no widget is touched after it is gone.
+TEST_P(EveryDialog, ClosingTheMainWindowUnderIt) {
+  const Form& form = GetParam().form(dialogs());
+  at(now() + 100, [this] { view().close(); });
+  game.handle([this] { GetParam().menuHandler(game); });
+  EXPECT_TRUE(game.closed());
+  EXPECT_FALSE(window(form).isVisible());
+  windows.reset();
+  QCoreApplication::processEvents();
+}
+
+INSTANTIATE_TEST_SUITE_P(EightDialogs, EveryDialog, ::testing::ValuesIn(kDialogs),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DialogSkin, TheCountingButtonStepsAndTheCloseCommits) {
+  s.NroCartas = 52;
+  CountDialog& d = dialogs().FrmNumerodeCartas;
+  std::string shownCount;
+  openAndClose(MnuNroCartas_Click, d.form, [&](ui::DialogView& v) {
+    QTest::mouseClick(widget<QPushButton>(v, d.Command1), Qt::LeftButton);
+    shownCount = widget<QLabel>(v, d.Label1)->text().toStdString();
+  });
+  EXPECT_EQ(shownCount, "48");
+  EXPECT_EQ(s.NroCartas, 48);
+}
+
+// What is typed is the text box's text at once, cut at 15 characters; the
+// name is read from it as the window closes.
+TEST_F(DialogSkin, TypedTextReachesTheScreenCutAt15) {
+  TextDialog& d = dialogs().frmMeuNome;
+  std::string typed;
+  openAndClose(MnuNome_Click, d.form, [&](ui::DialogView& v) {
+    auto* edit = widget<QLineEdit>(v, d.Text1);
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("Joaquim da Silva Xavier"));
+    typed = d.Text1.Text;
+  });
+  EXPECT_EQ(typed, "Joaquim da Silv");
+  EXPECT_EQ(s.NomePlayer, "Joaquim da Silv");
+  EXPECT_EQ(w.LabelPlayerCaption[0].Caption, "Joaquim da Silv");
+}
+
+TEST_F(DialogSkin, ThePasswordIsNotShownAsTyped) {
+  TextDialog& d = dialogs().FrmTrapassa;
+  ui::DialogView& v = window(d.form);
+  EXPECT_EQ(widget<QLineEdit>(v, d.Text1)->echoMode(), QLineEdit::Password);
+  EXPECT_EQ(widget<QLineEdit>(window(dialogs().frmMeuNome.form), dialogs().frmMeuNome.Text1)->echoMode(),
+            QLineEdit::Normal);
+}
+
+// Design 7 chosen with the mouse; "OK", beyond the window's edge, reached by
+// Tab and pressed with Space, previews it; the close installs it in the
+// main window's card rows.
+TEST_F(DialogSkin, TheChooserTakesADesignAndTheCardRowsShowIt) {
+  CardBackChooser& c = dialogs().FrmSelFundos;
+  std::string previewed;
+  openAndClose(MnuFundos_Click, c.form, [&](ui::DialogView& v) {
+    QWidget* row = v.widgetOf(c.ToolbarCartas[2]);
+    int left = 0;
+    for (int i = 1; i < 4; ++i) left += c.ToolbarCartas[2].Button(i).Width;
+    const QPoint design7(ui::px(left + c.ToolbarCartas[2].Button(4).Width / 2), row->height() / 2);
+    QTest::mouseClick(row, Qt::LeftButton, {}, design7);
+    QApplication::setActiveWindow(&v);
+    QWidget* undo = v.widgetOf(c.Command2);
+    undo->setFocus();
+    QTest::keyClick(undo, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), v.widgetOf(c.Command1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    previewed = c.TesteFrente;
+  });
+  EXPECT_EQ(previewed, "Fundo13");
+  EXPECT_EQ(s.Fundo, 13);
+  EXPECT_EQ(w.BarajasFrente, "Fundo13");
+
+  // The player's row draws the design where its keys say "FRENTE".
+  QWidget* row = view().widgetOf(w.ToolbarPlayer);
+  int left = 0;
+  for (int i = 1; i < 2; ++i) left += w.ToolbarPlayer.Button(i).Width;
+  const QRect card(ui::px(left) + 2, 2, ui::px(w.ToolbarPlayer.Button(2).Width) - 4, row->height() - 4);
+  ASSERT_EQ(w.ToolbarPlayer.Button(2).Image, "FRENTE");
+  ui::Art art(1.0);
+  const QImage drawn = row->grab().toImage();
+  const QImage expected = art.picture("Fundo13", card.size()).toImage();
+  const QImage design1 = art.picture("Fundo01", card.size()).toImage();
+  const QPoint inCard(card.width() / 2, card.height() / 3);
+  EXPECT_EQ(drawn.pixel(card.topLeft() + inCard), expected.pixel(inCard));
+  EXPECT_NE(expected.pixel(inCard), design1.pixel(inCard));
+}
+
+}  // namespace
+}  // namespace poker::testing

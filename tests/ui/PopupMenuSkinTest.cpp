@@ -1,0 +1,182 @@
+// The popup menu through the real widgets: the right button opens it between
+// hands on the four surfaces, and the chosen item runs its handler.
+#include <gtest/gtest.h>
+
+#include <QMenu>
+#include <QtTest/QTest>
+
+#include "SkinFixture.h"
+#include "table/Wait.h"
+
+namespace poker::testing {
+namespace {
+
+// One line per entry: ">" ends a submenu's caption, "[x]" / "[ ]" a toggle's
+// mark, "(off)" a disabled item; a submenu's entries follow it, indented.
+void describe(const QMenu& menu, std::vector<std::string>& out, const std::string& indent = "") {
+  for (QAction* a : menu.actions()) {
+    std::string line = indent + (a->isSeparator() ? "-" : a->text().toStdString());
+    if (a->menu()) line += ">";
+    if (a->isCheckable()) line += a->isChecked() ? " [x]" : " [ ]";
+    if (!a->isEnabled()) line += " (off)";
+    out.push_back(line);
+    if (a->menu()) describe(*a->menu(), out, indent + "  ");
+  }
+}
+
+QAction* actionNamed(const QMenu& menu, const char* caption) {
+  for (QAction* a : menu.actions())
+    if (a->text() == QString::fromUtf8(caption)) return a;
+  return nullptr;
+}
+
+class PopupSkin : public SkinFixture {
+ public:
+  PopupSkin() {
+    view().popup().onShown = [this](QMenu& menu) {
+      ++opened;
+      shownAsPopup = QApplication::activePopupWidget() == &menu;
+      entries.clear();
+      describe(menu, entries);
+      if (choose) {
+        choose(menu);
+      } else {
+        menu.close();
+      }
+    };
+  }
+  // Clicks an item of the open menu with a mouse button.
+  void chooseWith(const char* caption, Qt::MouseButton button) {
+    choose = [caption, button](QMenu& menu) {
+      QAction* a = actionNamed(menu, caption);
+      ASSERT_NE(a, nullptr) << caption;
+      QTest::mouseClick(&menu, button, {}, menu.actionGeometry(a).center());
+    };
+  }
+
+  int opened = 0;
+  bool shownAsPopup = false;
+  std::vector<std::string> entries;
+  std::function<void(QMenu&)> choose;
+};
+
+struct Surface {
+  const char* name;
+  QWidget* (*widget)(PopupSkin&);
+};
+void PrintTo(const Surface& c, std::ostream* os) { *os << c.name; }
+
+const Surface kSurfaces[] = {
+    {"Window", [](PopupSkin& f) -> QWidget* { return &f.view(); }},
+    {"Filler", [](PopupSkin& f) { return f.view().widgetOf(f.w.FrameToFiler[3]); }},
+    {"PlayerRack", [](PopupSkin& f) { return f.view().widgetOf(f.w.ToolbarPlayerCoins); }},
+    {"PlayerCards", [](PopupSkin& f) { return f.view().widgetOf(f.w.ToolbarPlayer); }},
+};
+
+class PopupSurfaces : public PopupSkin, public ::testing::WithParamInterface<Surface> {};
+
+TEST_P(PopupSurfaces, OpenOnlyOnTheRightButtonBetweenHands) {
+  QWidget* surface = GetParam().widget(*this);
+  ASSERT_NE(surface, nullptr);
+
+  press(surface, Qt::LeftButton);
+  EXPECT_EQ(opened, 0) << "left button";
+  for (const char* phase : {"10", "20", "30", "40"}) {
+    s.Jogosessao = phase;
+    press(surface, Qt::RightButton);
+    EXPECT_EQ(opened, 0) << "phase " << phase;
+  }
+  s.Jogosessao = "50";
+  press(surface, Qt::RightButton);
+  EXPECT_EQ(opened, 1);
+  EXPECT_TRUE(shownAsPopup);
+  EXPECT_FALSE(w.Menu.PopupPending);
+}
+
+INSTANTIATE_TEST_SUITE_P(FourSurfaces, PopupSurfaces, ::testing::ValuesIn(kSurfaces),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A press on a control that is none of the four stays with it.
+TEST_F(PopupSkin, OtherControlsOpenNothing) {
+  for (const Control* c : std::initializer_list<const Control*>{
+           &w.ToolbarPoker, &w.LabelPlayerMoney, &w.FraMesa, &w.PicFichasPlayer[1]}) {
+    press(view().widgetOf(*c), Qt::RightButton);
+  }
+  EXPECT_EQ(opened, 0);
+}
+
+TEST_F(PopupSkin, ShowsTheTreeWithItsMarks) {
+  game.handle([this] {
+    w.Menu.MnuFullxCor.Checked = true;
+    w.Menu.MnuMusica.Checked = false;
+    w.Menu.MnuSalvar.Enabled = false;
+  });
+  press(&view(), Qt::RightButton);
+  const std::vector<std::string> locked = {
+      "Partida>", "  Nova", "  Carregar", "  Salvar (off)", "Configuração>",
+      "  Numero de Cartas", "  Numero de Fichas", "  Quantas Cartas Troca", "  -",
+      "  Valor da Ficha", "  Meu Nome", "  Mudar Fundo das Cartas", "-",
+      std::string("Limite na Apertura") + (w.Menu.MnuLimite.Checked ? " [x]" : " [ ]"),
+      "Full Mata Côr [x]",
+      std::string("Trio Mata Escada") + (w.Menu.MnuTrioXEscada.Checked ? " [x]" : " [ ]"), "-",
+      "Musica [ ]", std::string("Efeitos Sonoros") + (w.Menu.MnuEfeitos.Checked ? " [x]" : " [ ]"),
+      "Trapassa", "-", "Creditos", "-", "Sair"};
+  EXPECT_EQ(entries, locked);
+
+  // Unlocked by the password: the two views show, one of them on.
+  game.handle([this] {
+    for (MenuItem* item : {&w.Menu.MnuVerBaralho, &w.Menu.MnuVerCartas}) item->Visible = item->Enabled = true;
+    w.Menu.MnuVerCartas.Checked = true;
+  });
+  press(&view(), Qt::RightButton);
+  const auto trapassa = std::find(entries.begin(), entries.end(), "Trapassa");
+  ASSERT_NE(trapassa, entries.end());
+  EXPECT_EQ(*(trapassa + 1), "Ver o Baralho [ ]");
+  EXPECT_EQ(*(trapassa + 2), "Ver as Cartas [x]");
+}
+
+TEST_F(PopupSkin, EitherButtonChoosesAnItem) {
+  const bool fullxCor = s.FullxCor;
+  chooseWith("Full Mata Côr", Qt::LeftButton);
+  press(&view(), Qt::RightButton);
+  EXPECT_EQ(s.FullxCor, !fullxCor);
+  EXPECT_EQ(w.Menu.MnuFullxCor.Checked, !fullxCor);
+
+  chooseWith("Full Mata Côr", Qt::RightButton);
+  press(&view(), Qt::RightButton);
+  EXPECT_EQ(s.FullxCor, fullxCor);
+  EXPECT_EQ(opened, 2);
+}
+
+// The pause before the program ends lets the menu open, and its item runs
+// inside the pause, which still lasts its full time.
+TEST_F(PopupSkin, OpensDuringTheWaitAndItsItemRunsThere) {
+  const bool trio = s.TrioXEscada;
+  chooseWith("Trio Mata Escada", Qt::LeftButton);
+  bool ranInside = false;
+  at(2000, [&] {
+    press(&view(), Qt::RightButton);
+    ranInside = s.TrioXEscada != trio;
+  });
+  const auto start = now();
+  game.handle([this] { Espera(game, 7, 750); });
+  EXPECT_EQ(opened, 1);
+  EXPECT_TRUE(ranInside);
+  EXPECT_GE(now() - start, 7 * 750);
+}
+
+// The main window closing under the open menu: the menu goes, no item runs,
+// and nothing touches a widget that is gone.
+TEST_F(PopupSkin, ClosingTheMainWindowUnderTheMenu) {
+  const bool limite = s.Limite;
+  choose = [this](QMenu&) { view().close(); };
+  press(&view(), Qt::RightButton);
+  EXPECT_TRUE(game.closed());
+  EXPECT_EQ(s.Limite, limite);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  windows.reset();
+  QCoreApplication::processEvents();
+}
+
+}  // namespace
+}  // namespace poker::testing
