@@ -57,6 +57,9 @@ struct CreditsWindow {
 
 struct Dialogs {
   Dialogs();
+  // Controls point at the frames that hold them: a copy would point at the original's.
+  Dialogs(const Dialogs&) = delete;
+  Dialogs& operator=(const Dialogs&) = delete;
   CountDialog FrmNumerodeCartas;
   CountDialog FrmNumerodeFichas;
   CountDialog FrmQuantasCartas;
