@@ -46,14 +46,12 @@ void afterLoad(Game& g) {
   }
   m.MnuEfeitos.Checked = s.Efeitos;
   if (s.NomePlayer.empty()) s.NomePlayer = "Challenger";
-  // The view items wait for the password again; their marks follow the
-  // loaded views so the password never reveals a stale mark.
+  // The view items wait for the password again (which clears their marks);
+  // the loaded views themselves stay as the file has them.
   m.MnuVerBaralho.Enabled = false;
   m.MnuVerBaralho.Visible = false;
-  m.MnuVerBaralho.Checked = s.VerBaralho;
   m.MnuVerCartas.Enabled = false;
   m.MnuVerCartas.Visible = false;
-  m.MnuVerCartas.Checked = s.VerCartas;
 
   AjustaTelaBaralho(g);
   w.LabelPlayerCaption[0].Caption = s.NomePlayer;
@@ -90,7 +88,9 @@ void MnuCarregar_Click(Game& g) {
   CommonDialogs& dialogs = g.platform.dialogs();
   const std::string path = dialogs.askOpenFile(kLoadTitle, kFilter);
   if (path.empty()) {
+    // Said, so the player knows the game he sees is still the one he had.
     g.s.Carregando = before;
+    dialogs.showMessage(kLoadTitle, "Carregamento cancelado: nenhuma configuração foi mudada.");
     return;
   }
   std::string error;

@@ -232,8 +232,10 @@ TEST_F(SavedGame, RoundTripRestoresEverySettingMarkAndARebuiltTable) {
     bool checked, visible, enabled;
   } marks[] = {{m.MnuLimite, false, true, true},      {m.MnuFullxCor, true, true, true},
                {m.MnuTrioXEscada, false, true, true}, {m.MnuMusica, true, true, true},
-               {m.MnuEfeitos, true, true, true},      {m.MnuVerBaralho, true, false, false},
+               {m.MnuEfeitos, true, true, true},      {m.MnuVerBaralho, false, false, false},
                {m.MnuVerCartas, false, false, false}};
+  // The view items are only hidden and disabled: their marks stay as "Nova"
+  // left them, while the deck view of the file is on.
   for (const Mark& k : marks) {
     EXPECT_EQ(k.item.Checked, k.checked) << k.item.Caption;
     EXPECT_EQ(k.item.Visible, k.visible) << k.item.Caption;
@@ -268,7 +270,7 @@ TEST_F(SavedGame, LoadWithMusicOffAndTheLimitOnResetsTheTrackAndTheLimit) {
   EXPECT_TRUE(w.Menu.MnuLimite.Checked);
 }
 
-TEST_F(SavedGame, ACancelledLoadChangesNothingAndSaysNothing) {
+TEST_F(SavedGame, ACancelledLoadChangesNothingAndSaysSo) {
   Dynamic<bool> unset;
   Dynamic<bool> no;
   no = false;
@@ -280,7 +282,8 @@ TEST_F(SavedGame, ACancelledLoadChangesNothingAndSaysNothing) {
     load("");
     EXPECT_EQ(snapshot(), was);
   }
-  EXPECT_TRUE(platform.dialogs_.messages.empty());
+  ASSERT_EQ(platform.dialogs_.messages.size(), 3U);
+  EXPECT_EQ(platform.dialogs_.messages[0], "Carregamento cancelado: nenhuma configuração foi mudada.");
 }
 
 struct BadFile {

@@ -82,8 +82,13 @@ bool QtFileStore::writeTextAtomically(const std::string& path, const std::string
 }
 
 std::string QtCommonDialogs::askSaveFile(const std::string& title, const std::string& filter) {
-  return QFileDialog::getSaveFileName(QApplication::activeWindow(), q(title), QString(), q(filter))
-      .toStdString();
+  // A name typed without an ending gets the saved game's own, so the load
+  // window's filter finds it again.
+  QFileDialog dialog(QApplication::activeWindow(), q(title), QString(), q(filter));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix(QStringLiteral("pokervora"));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().constFirst().toStdString();
 }
 
 std::string QtCommonDialogs::askOpenFile(const std::string& title, const std::string& filter) {
