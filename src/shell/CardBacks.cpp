@@ -37,6 +37,12 @@ void showDesigns(Game& g) {
 }  // namespace
 
 void MnuFundos_Click(Game& g) {
+  // A new window each time: its preview row shows the designed pictures.
+  static const CardBackChooser designed = Dialogs().FrmSelFundos;
+  CardBackChooser& c = g.ui.dialogs.FrmSelFundos;
+  c.TesteFrente = designed.TesteFrente;
+  c.TesteDorso = designed.TesteDorso;
+  c.ToolbarCartas[3].Buttons = designed.ToolbarCartas[3].Buttons;
   FrmSelFundos_Form_Activate(g);
   ShowModal(g, g.ui.dialogs.FrmSelFundos.form);
   if (g.closed()) return;

@@ -164,9 +164,9 @@ void FrmValordaFicha_Form_Unload(Game& g) {
   const std::string& text = d.Text1.Text;
   NumberFormat& numbers = g.platform.numbers();
   double value = kValorFichaPadrao;
-  if (text == numbers.format(g.s.ValorFicha, kValorPattern)) {
-    // The text as shown, untouched: the value stays as it was, also where
-    // its thousands separator would cut it short when read back.
+  if (std::fabs(g.s.ValorFicha) >= 1000 && text == numbers.format(g.s.ValorFicha, kValorPattern)) {
+    // A value of a thousand or more, its text untouched: read back, it would
+    // stop at its thousands separator, so the value stays as it was.
     value = g.s.ValorFicha;
   } else if (numbers.isNumeric(text)) {
     // A decimal comma and a decimal point read alike; the reading stops at

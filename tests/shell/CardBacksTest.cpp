@@ -111,6 +111,21 @@ TEST_F(CardBacks, OkPreviewsTheChosenDesign) {
   EXPECT_EQ(s.Fundo, 1);  // the setting waits for the close
 }
 
+// Every showing is a new window: the preview of the last one is gone.
+TEST_F(CardBacks, EachShowingStartsWithTheDesignedPreview) {
+  choose([&] {
+    FrmSelFundos_ToolbarCartas_ButtonClick(game, 2, 2);
+    FrmSelFundos_Command1_Click(game);
+    EXPECT_EQ(c.TesteFrente, "Fundo11");
+  });
+  std::pair<std::string, std::string> preview;
+  choose([&] { preview = {c.TesteFrente, c.TesteDorso}; });
+  EXPECT_EQ(preview.first, "Fundo01");
+  EXPECT_EQ(preview.second, "Fundo02");
+  const char* const keys[] = {"", "FRENTE", "", "DORSO", "", "FRENTE", "", "DORSO", "", "FRENTE"};
+  for (int b = 1; b <= 10; ++b) EXPECT_EQ(c.ToolbarCartas[3].Button(b).Image, keys[b - 1]) << b;
+}
+
 TEST_F(CardBacks, TheChooserHasItsDesignedLayout) {
   EXPECT_EQ(c.form.Caption, "  Seleccione o Fundo das Cartas, Clickando com o Mouse nele!");
   EXPECT_EQ(c.Command2.Caption, "D e s f a z e r");

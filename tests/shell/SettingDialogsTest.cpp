@@ -203,6 +203,16 @@ TEST_F(SettingDialogs, AnUntouchedChipValueTextKeepsTheValue) {
   EXPECT_EQ(d.FrmValordaFicha.Text1.Text, "2.50");
 }
 
+// Below a thousand the text shown is read back like any other: an untouched
+// window leaves the value as its two decimals show it.
+TEST_F(SettingDialogs, AnUntouchedSmallChipValueIsReadAsShown) {
+  s.ValorFicha = 1.0F / 3.0F;
+  FrmValordaFicha_Form_Load(game);
+  EXPECT_EQ(d.FrmValordaFicha.Text1.Text, "0,33");
+  FrmValordaFicha_Form_Unload(game);
+  EXPECT_EQ(s.ValorFicha, 0.33F);
+}
+
 TEST_F(SettingDialogs, TheNameRuleTrimsAndFallsBack) {
   const std::pair<const char*, const char*> cases[] = {
       {"  Ana Maria  ", "Ana Maria"}, {"Zé", "Zé"}, {"     ", "Challenger"}, {"", "Challenger"}};

@@ -141,11 +141,19 @@ TEST_F(DialogSkin, TheChooserTakesADesignAndTheCardRowsShowIt) {
     for (int i = 1; i < 4; ++i) left += c.ToolbarCartas[2].Button(i).Width;
     const QPoint design7(ui::px(left + c.ToolbarCartas[2].Button(4).Width / 2), row->height() / 2);
     QTest::mouseClick(row, Qt::LeftButton, {}, design7);
-    QApplication::setActiveWindow(&v);
+    // The keys go to the chooser once the platform has made it the active
+    // window; an activation still on its way (the table's, say) lands first
+    // instead of taking the keyboard away halfway.
+    v.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &v; }))
+        << "the chooser never became the active window";
+    // "OK" lies wholly beyond the window's edge: no click can reach it.
+    EXPECT_FALSE(v.rect().intersects(v.widgetOf(c.Command1)->geometry()));
     QWidget* undo = v.widgetOf(c.Command2);
     undo->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), undo);
     QTest::keyClick(undo, Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), v.widgetOf(c.Command1));
+    ASSERT_EQ(QApplication::focusWidget(), v.widgetOf(c.Command1)) << "Tab from Command2";
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     previewed = c.TesteFrente;
   });
