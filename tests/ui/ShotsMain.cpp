@@ -3,14 +3,21 @@
 // sees: his betting turn, the exchange with two cards marked, the showdown
 // frame, the end-of-hand message; then, between hands, the popup menu and
 // every dialog. Usage: ui_shots <folder> [seed].
+//
+// ui_shots --table <file.png> [seed] saves just one picture, the one the
+// README shows: the exchange, with the cards that pair nothing marked.
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <map>
+#include <vector>
 
 #include "platform/test/TestPlatform.h"
 #include "shell/CardBacks.h"
@@ -89,19 +96,37 @@ void menuShots(Game& game, ui::GameWindows& windows, testing::TestPlatform& plat
   }
 }
 
+// The cards of the player's hand (0 to 4, as shown) that pair nothing, at
+// most as many as the exchange allows; none when every card is unpaired.
+std::vector<int> oddCards(const GameState& s) {
+  std::map<char, int> ranks;
+  for (int k = 1; k <= 5; ++k) ++ranks[s.CartasPlayer[static_cast<std::size_t>(k)].view()[0]];
+  std::vector<int> odd;
+  for (int k = 1; k <= 5; ++k)
+    if (ranks[s.CartasPlayer[static_cast<std::size_t>(k)].view()[0]] == 1) odd.push_back(k - 1);
+  if (odd.size() == 5) odd.clear();
+  const auto allowed = static_cast<std::size_t>(s.QuantasCartas);
+  if (odd.size() > allowed) odd.resize(allowed);
+  return odd;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 8));
-  const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+  // "--table <file.png>": the one picture of the exchange, then stop.
+  const bool tableOnly = argc > 2 && std::strcmp(argv[1], "--table") == 0;
+  const int args = tableOnly ? 2 : 1;
+  const QString target = argc > args ? QString::fromLocal8Bit(argv[args]) : QStringLiteral(".");
+  const QString folder = tableOnly ? QFileInfo(target).absolutePath() : target;
   QDir().mkpath(folder);
 
   testing::TestPlatform platform;
-  if (argc > 2) {
+  if (argc > args + 1) {
     // Different deals for different seeds: stir the fallback generator.
-    for (int i = 0; i < std::atoi(argv[2]); ++i) platform.random_.reseed(static_cast<float>(i));
+    for (int i = 0; i < std::atoi(argv[args + 1]); ++i) platform.random_.reseed(static_cast<float>(i));
   }
   Game game(platform);
   attachHandlers(game);
@@ -111,6 +136,7 @@ int main(int argc, char** argv) {
   const auto widget = [&](const Control& c) { return view.widgetOf(c); };
   const auto press = [&](CommandButton& b) { static_cast<QPushButton*>(widget(b))->click(); };
   const auto shot = [&](const char* name) {
+    if (tableOnly) return;
     view.render();
     const QString path = folder + "/" + name + ".png";
     view.grab().save(path);
@@ -133,6 +159,15 @@ int main(int argc, char** argv) {
           if (!betShot) shot("1-betting"), betShot = true;
           press(w.CmdAcabei[0]);
         }
+      } else if (w.FraPedeCartasPlayer.Visible && tableOnly) {
+        for (int k : oddCards(game.s)) click(widget(w.PicCartasPlayer[static_cast<std::size_t>(k)]));
+        view.render();
+        if (!view.grab().save(target)) {
+          std::fprintf(stderr, "could not write %s\n", qPrintable(target));
+          return 1;
+        }
+        std::printf("%s: the exchange, %d cards marked\n", qPrintable(target), int(game.s.CartasSelecionadas));
+        return 0;
       } else if (w.FraPedeCartasPlayer.Visible) {
         click(widget(w.PicCartasPlayer[1]));
         click(widget(w.PicCartasPlayer[3]));
@@ -157,10 +192,16 @@ int main(int argc, char** argv) {
         break;
       }
     }
+    if (tableOnly) {
+      std::fprintf(stderr, "this deal never reached the exchange: try another seed\n");
+      return 1;
+    }
   } catch (const testing::ProgramEnded&) {
     std::printf("the program ended\n");
+    return tableOnly ? 1 : 0;
   } catch (const std::exception& e) {
     std::printf("stopped: %s\n", e.what());
+    return tableOnly ? 1 : 0;
   }
   return 0;
 }
