@@ -1,25 +1,15 @@
-// The yardstick: a Qt widgets program that only shows an empty window.
+// The yardstick: a Qt widgets program set up as the game's own main() sets
+// itself up, that only shows an empty window and then waits. The probe
+// (xmapwatch) watches it from outside exactly as it watches the game.
 #include <QApplication>
-#include <QTimer>
+#include <QFont>
 #include <QWidget>
-#include <cstdio>
-
-#include "ProcessClock.h"
-
-class Probe : public QWidget {
- protected:
-  void showEvent(QShowEvent*) override {
-    QTimer::singleShot(0, this, [] {
-      std::printf("bare: window shown after %.1f ms\n", millisecondsSinceProcessStart());
-      std::fflush(stdout);
-      QApplication::quit();
-    });
-  }
-};
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  Probe window;
+  QApplication::setApplicationName(QStringLiteral("PokerVORA"));
+  QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 8));
+  QWidget window;
   window.resize(663, 478);
   window.show();
   return app.exec();

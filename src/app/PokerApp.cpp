@@ -33,20 +33,28 @@ class ShownWatcher : public QObject {
 };
 }  // namespace
 
-int runPokerVora(QApplication& app, const std::function<void(ui::MainWindowView&)>& onShown) {
+int runPokerVora(QApplication& app, Platform& platform,
+                 const std::function<void(Game&, ui::GameWindows&)>& onStarted) {
   app.setQuitOnLastWindowClosed(false);  // the game decides when it ends
-  QtPlatform platform(std::make_unique<QtSoundDevice>());
   Game game(platform);
   attachAllHandlers(game);
   ui::GameWindows windows(game);
-  ui::MainWindowView& view = windows.main;
-  ShownWatcher watcher(&view, onShown ? std::function<void()>([&] { onShown(view); })
-                                      : std::function<void()>());
+  if (onStarted) onStarted(game, windows);
 
   Form_Initialize(game);
   game.refresh();
   if (game.closed()) return 0;
   return app.exec();
+}
+
+int runPokerVora(QApplication& app, const std::function<void(ui::MainWindowView&)>& onShown) {
+  QtPlatform platform(std::make_unique<QtSoundDevice>());
+  std::unique_ptr<ShownWatcher> watcher;
+  return runPokerVora(app, platform, [&](Game&, ui::GameWindows& windows) {
+    if (!onShown) return;
+    ui::MainWindowView& view = windows.main;
+    watcher = std::make_unique<ShownWatcher>(&view, [&onShown, &view] { onShown(view); });
+  });
 }
 
 }  // namespace poker

@@ -151,8 +151,12 @@ LabelView* MainWindowView::makeLabel(QWidget* parent, const Label& model, const 
   if (role) styleLabel(l, role);
   l->setTextFormat(Qt::PlainText);
   bindGeometry(l, model);
-  appliers_.push_back([l, &model] {
-    const QString t = text(model.Caption);
+  // The caption as last shown: a tick of the music clock changes one label,
+  // and the others are not worth a conversion each time.
+  appliers_.push_back([l, &model, shown = std::string()]() mutable {
+    if (model.Caption == shown) return;
+    shown = model.Caption;
+    const QString t = text(shown);
     if (l->text() != t) l->setText(t);
   });
   return l;
@@ -162,8 +166,10 @@ QPushButton* MainWindowView::makeButton(QWidget* parent, CommandButton& model,
                                         std::function<void()> onClick) {
   auto* b = new ButtonView(parent);
   bindGeometry(b, model);
-  appliers_.push_back([b, &model] {
-    const QString t = text(model.Caption);
+  appliers_.push_back([b, &model, shown = std::string()]() mutable {
+    if (model.Caption == shown) return;
+    shown = model.Caption;
+    const QString t = text(shown);
     if (b->text() == t) return;
     b->setText(t);
     // The window works the access keys itself (keyPressEvent), as the game
@@ -346,8 +352,10 @@ void MainWindowView::buildButtonFrames(QWidget* parent) {
 
 void MainWindowView::render() {
   const Form& form = game_.ui.main.Frm_Principal;
-  const QString caption = text(form.Caption);
-  if (windowTitle() != caption) setWindowTitle(caption);
+  if (form.Caption != shownCaption_) {
+    shownCaption_ = form.Caption;
+    setWindowTitle(text(shownCaption_));
+  }
   const QSize client(px(form.Width - kFrameWidth), px(form.Height - kFrameHeight));
   if (size() != client) setFixedSize(client);
   // Hiding or disabling the widget with the focus makes Qt pass the focus

@@ -3,6 +3,7 @@
 // the game's handlers. It keeps no game state of its own.
 #include <QWidget>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "state/Game.h"
@@ -73,6 +74,7 @@ class MainWindowView : public QWidget {
   };
   std::vector<Command> commands_;
   bool rendering_ = false;
+  std::string shownCaption_{"\x01"};  // none shown yet
 };
 
 }  // namespace poker::ui

@@ -1,9 +1,11 @@
 // The card faces: corner indices, pips in the classic layouts, a large
 // ornamented ace and framed court figures; and the registration of the
 // backs and the shuffle pile, which CardBacks.cpp draws.
+#include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
+#include <QtMath>
 
 #include "ui/art/Art.h"
 #include "ui/art/CardArt.h"
@@ -191,16 +193,29 @@ void registerCardPainters() {
   Art::addPainter(QStringLiteral("FRENTE"), back(1, false));
   Art::addPainter(QStringLiteral("DORSO"), back(1, true));
   // The shuffle window's face-down pile: a few backs, each a little offset.
+  // It is the first picture the game shows, so the back is drawn once and
+  // laid down five times rather than drawn five times over.
   Art::addPainter(QStringLiteral("Maxo"), [](QPainter& p, const QString&, QSizeF size) {
     const int cards = 5;
     const double dx = 1.6, dy = 1.2;
     const double w = size.width() - dx * (cards - 1) - 1, h = size.height() - dy * (cards - 1) - 1;
+    const qreal dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+    QImage back(QSize(qCeil(w * dpr), qCeil(h * dpr)), QImage::Format_ARGB32_Premultiplied);
+    back.setDevicePixelRatio(dpr);
+    back.fill(Qt::transparent);
+    {
+      QPainter b(&back);
+      b.setRenderHints(p.renderHints());
+      b.scale(w / kCardW, h / kCardH);
+      paintBack(b, 1, false);
+    }
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
     for (int i = 0; i < cards; ++i) {
       p.save();
       p.translate(dx * (cards - 1 - i) + 0.5, dy * (cards - 1 - i) + 0.5);
-      p.scale(w / kCardW, h / kCardH);
+      p.drawImage(QPointF(0, 0), back);
       // The cards underneath show only their edges, in the shadow of those above.
-      paintBack(p, 1, false);
+      p.scale(w / kCardW, h / kCardH);
       if (i < cards - 1) p.fillPath(cardOutline(), QColor(0, 0, 0, 30 + 12 * (cards - 2 - i)));
       p.restore();
     }

@@ -1,0 +1,101 @@
+// Plays whole hands of the real program - its windows, sound device and
+// event loop - with a scripted player (he calls what the computer bets,
+// keeps his cards and asks for the showdown), and prints the resident memory
+// after chosen hands and the peak at the end.
+// Usage: bench_perf_game [--sound] [--speed K] [--hands N] [--at A,B,...]
+//   --sound  turns the sound effects and the music on first, as the menu does
+//   --speed  runs the game's clock K times faster (every wait K times shorter)
+#include <QApplication>
+#include <QFont>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "ScaledPlatform.h"
+#include "app/PokerApp.h"
+#include "hand/BettingButtons.h"
+#include "hand/EndButtons.h"
+#include "platform/qt/QtSoundDevice.h"
+#include "shell/Menu.h"
+#include "state/Focus.h"
+#include "ui/GameWindows.h"
+
+namespace {
+
+using poker::Game;
+
+long statusKb(const char* field) {
+  std::ifstream in("/proc/self/status");
+  std::string line;
+  const std::string want = std::string(field) + ":";
+  while (std::getline(in, line))
+    if (line.rfind(want, 0) == 0) return std::atol(line.c_str() + want.size());
+  return -1;
+}
+
+// The player's next answer, or nothing when the hand is over.
+std::function<void()> nextAnswer(Game& g) {
+  poker::MainWindow& w = g.ui.main;
+  if (poker::canTakeFocus(w.CmdConfrontar)) return [&g] { poker::CmdConfrontar_Click(g); };
+  if (poker::canTakeFocus(w.CmdAcabei[0])) {
+    if (g.s.FichasMesaPoker > g.s.FichasMesaPlayer) return [&g] { poker::CmdPago_Click(g); };
+    return [&g] { poker::CmdAcabei_Click(g, 0); };
+  }
+  if (poker::canTakeFocus(w.CmdAcabei[1])) return [&g] { poker::CmdAcabei_Click(g, 1); };
+  return {};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  bool sound = false;
+  double speed = 1;
+  int hands = 3;
+  std::set<int> at;
+  for (int i = 1; i < argc; ++i) {
+    if (!std::strcmp(argv[i], "--sound")) sound = true;
+    else if (!std::strcmp(argv[i], "--speed") && i + 1 < argc) speed = std::atof(argv[++i]);
+    else if (!std::strcmp(argv[i], "--hands") && i + 1 < argc) hands = std::atoi(argv[++i]);
+    else if (!std::strcmp(argv[i], "--at") && i + 1 < argc) {
+      std::istringstream list(argv[++i]);
+      std::string n;
+      while (std::getline(list, n, ',')) at.insert(std::atoi(n.c_str()));
+    }
+  }
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("PokerVORA"));
+  QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 8));
+  poker::bench::ScaledPlatform platform(std::make_unique<poker::QtSoundDevice>(), speed);
+
+  return poker::runPokerVora(app, platform, [&](Game& game, poker::ui::GameWindows&) {
+    // The script starts once the first hand waits for the player.
+    QTimer::singleShot(0, &app, [&] {
+      if (sound) {
+        game.handle([&game] { poker::MnuEfeitos_Click(game); });
+        game.handle([&game] { poker::MnuMusica_Click(game); });
+      }
+      int played = 0;
+      for (int hand = 1; hand <= hands && !game.closed(); ++hand) {
+        if (hand > 1) game.handle([&game] { poker::CmdMaisUma_Click(game); });
+        while (!game.closed()) {
+          const auto answer = nextAnswer(game);
+          if (!answer) break;
+          game.handle(answer);
+        }
+        played = hand;
+        if (at.count(hand)) {
+          std::printf("after hand %d: rss_kb=%ld\n", hand, statusKb("VmRSS"));
+          std::fflush(stdout);
+        }
+      }
+      std::printf("hands=%d rss_kb=%ld peak_kb=%ld\n", played, statusKb("VmRSS"), statusKb("VmHWM"));
+      std::fflush(stdout);
+      std::_Exit(0);
+    });
+  });
+}
