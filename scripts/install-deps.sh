@@ -10,6 +10,7 @@ packages=(
   gstreamer1.0-plugins-ugly gstreamer1.0-libav
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core
+  libxdamage-dev
 )
 
 missing=()
