@@ -6,6 +6,7 @@
 // cards in the hands once they are dealt. Header-only: the random-play test
 // and the hands benchmark both use it.
 #include <array>
+#include <cmath>
 #include <span>
 #include <string>
 
@@ -50,11 +51,11 @@ inline std::string rackState(const Toolbar& rack) {
          "x10 " + std::to_string(c.c50) + "x50";
 }
 
-// The first broken rule of the table, or "" when all hold.
-inline std::string tableFault(Game& g) {
+// The first broken rule of the table, or "" when all hold. total: the chips
+// of the last deal (a new chip count waits for the next deal).
+inline std::string tableFault(Game& g, int total) {
   const GameState& s = g.s;
   MainWindow& w = g.ui.main;
-  const int total = 2 * s.NroFichas;
 
   if (phaseRank(s) < 0 && !s.Jogosessao.neverSet())
     return "phase code \"" + s.Jogosessao.str() + "\" is none of the game's";
@@ -137,6 +138,57 @@ inline std::string tableFault(Game& g) {
       return "the hands do not hold ten different cards: " + both;
     }
   }
+  return {};
+}
+
+inline std::string tableFault(Game& g) { return tableFault(g, 2 * g.s.NroFichas); }
+
+// Every setting within the values its dialog, its menu item or a saved game
+// can give it.
+inline std::string settingsFault(const GameState& s) {
+  if (s.NroCartas < 20 || s.NroCartas > 52 || s.NroCartas % 4 != 0)
+    return "NroCartas is " + std::to_string(s.NroCartas);
+  if (s.NroFichas != 330 && s.NroFichas != 660 && s.NroFichas != 990)
+    return "NroFichas is " + std::to_string(s.NroFichas);
+  if (s.QuantasCartas > 5) return "QuantasCartas is " + std::to_string(s.QuantasCartas);
+  if (!std::isfinite(s.ValorFicha) || std::fabs(s.ValorFicha) >= 1e7F)
+    return "ValorFicha is " + std::to_string(s.ValorFicha);
+  if (s.Fundo < 1 || s.Fundo > 19 || s.Fundo % 2 == 0) return "Fundo is " + std::to_string(s.Fundo);
+  const std::string& name = s.NomePlayer;
+  std::size_t chars = 0;
+  for (char c : name) chars += (static_cast<unsigned char>(c) & 0xC0U) != 0x80U;
+  if (chars < 1 || chars > 15 || name.front() == ' ' || name.back() == ' ')
+    return "NomePlayer is \"" + name + "\"";
+  return {};
+}
+
+// The form name of the dialog that is up, or nullptr.
+inline const char* openDialogName(const Game& g) {
+  const Dialogs& d = g.ui.dialogs;
+  const std::array<std::pair<const Form*, const char*>, 8> forms = {{
+      {&d.FrmNumerodeCartas.form, "FrmNumerodeCartas"},
+      {&d.FrmNumerodeFichas.form, "FrmNumerodeFichas"},
+      {&d.FrmQuantasCartas.form, "FrmQuantasCartas"},
+      {&d.FrmValordaFicha.form, "FrmValordaFicha"},
+      {&d.frmMeuNome.form, "frmMeuNome"},
+      {&d.FrmTrapassa.form, "FrmTrapassa"},
+      {&d.FrmSelFundos.form, "FrmSelFundos"},
+      {&d.frmAbout.form, "frmAbout"},
+  }};
+  const char* open = nullptr;
+  int count = 0;
+  for (const auto& [form, name] : forms)
+    if (form->Visible) open = name, ++count;
+  return count > 1 ? "two dialogs" : open;
+}
+
+// A dialog up is the control to press: one at a time, over the main window.
+inline std::string dialogFault(const Game& g) {
+  const char* open = openDialogName(g);
+  if (!open) return {};
+  if (std::string(open) == "two dialogs") return "two dialogs are up at once";
+  if (!g.ui.main.Frm_Principal.Visible) return std::string(open) + " is up without the main window";
+  if (g.ui.shuffle.FrmBarajando.Visible) return std::string(open) + " is up with the shuffle window";
   return {};
 }
 

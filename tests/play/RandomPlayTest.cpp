@@ -31,7 +31,7 @@ TEST(RandomPlay, WholeHandsKeepTheTableSound) {
   int failed = 0;
   long inputs = 0;
   long delivered = 0;
-  int ends[4] = {};
+  int ends[5] = {};
   std::map<std::string, int> closedBy;
   std::array<int, 10> reached{};
   int ties = 0;

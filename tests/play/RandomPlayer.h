@@ -15,7 +15,9 @@
 #include <memory>
 #include <string>
 
+#include "Dice.h"
 #include "Invariants.h"
+#include "MenuPlayer.h"
 #include "chips/ChipInput.h"
 #include "hand/BettingButtons.h"
 #include "hand/EndButtons.h"
@@ -28,30 +30,10 @@
 
 namespace poker::play {
 
-// splitmix64: small, fast and the same everywhere, so a seed replays.
-class Dice {
- public:
-  explicit Dice(std::uint64_t seed) : state_(seed) {}
-  std::uint64_t next() {
-    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-    return z ^ (z >> 31);
-  }
-  int below(int n) { return static_cast<int>(next() % static_cast<std::uint64_t>(n)); }
-  bool chance(double p) { return static_cast<double>(next() >> 11) * 0x1.0p-53 < p; }
-
- private:
-  std::uint64_t state_;
-};
-
-// A broken rule found by a hook deep inside a handler: it unwinds the game.
-struct PlayFailure {
-  std::string what;
-};
-
 struct GameReport {
-  enum class End { Budget, ProgramEnded, Closed, Failed };
+  // ProgramEnded: a side had no chips left at a hand's start; Sair: the
+  // popup's "Sair" ended the program.
+  enum class End { Budget, ProgramEnded, Closed, Failed, Sair };
   End end = End::Budget;
   int hands = 0;      // hands started
   int inputs = 0;     // inputs tried
@@ -64,12 +46,15 @@ struct GameReport {
   std::array<int, 10> reached{};
   int ties = 0;
   int emptyRackTurns = 0;
+  MenuReport menus;  // what happened away from the table (whole games only)
 };
 
 class RandomGame {
  public:
-  // checks: test every rule (the benchmark turns them off to time the game alone).
-  RandomGame(std::uint64_t seed, bool checks) : seed_(seed), checks_(checks), dice_(seed) {}
+  // checks: test every rule (the benchmark turns them off to time the game
+  // alone). wholeGame: the player also uses the popup menu and its dialogs.
+  RandomGame(std::uint64_t seed, bool checks, bool wholeGame = false)
+      : seed_(seed), checks_(checks), wholeGame_(wholeGame), dice_(seed) {}
 
   // Plays one game from its start until it ends, fails, or `handBudget`
   // hands have started and the last has ended.
@@ -77,10 +62,16 @@ class RandomGame {
     platform_ = std::make_unique<testing::TestPlatform>();
     game_ = std::make_unique<Game>(*platform_);
     Game& g = *game_;
-    attachHandlers(g);
+    attachAllHandlers(g);
     hook(g);
     chooseSettings(g);
     chooseStyle();
+    chipTotal_ = 2 * g.s.NroFichas;
+    if (wholeGame_)
+      menus_ = std::make_unique<MenuPlayer>(
+          g, *platform_, dice_,
+          [this](const char* what, int arg, const std::function<void()>& h) { deliver(what, arg, h); },
+          chipTotal_);
     platform_->random_.reseed(static_cast<float>(dice_.next() >> 40) * 0x1.0p-24F);
     budget_ = handBudget;
     try {
@@ -93,7 +84,8 @@ class RandomGame {
       }
       report_.end = g.closed() ? GameReport::End::Closed : GameReport::End::Budget;
     } catch (const testing::ProgramEnded&) {
-      report_.end = GameReport::End::ProgramEnded;
+      report_.end = menus_ && menus_->report.sair ? GameReport::End::Sair
+                                                  : GameReport::End::ProgramEnded;
     } catch (const PlayFailure& f) {
       report_.end = GameReport::End::Failed;
       report_.failure = describe(f.what);
@@ -101,6 +93,8 @@ class RandomGame {
       report_.end = GameReport::End::Failed;
       report_.failure = describe("a wait blocks for ever: no timer armed, no input to come");
     }
+    if (menus_) report_.menus = menus_->report;
+    menus_.reset();
     game_.reset();
     platform_.reset();
     return report_;
@@ -116,7 +110,7 @@ class RandomGame {
   enum Kind {
     kPago, kTudo, kDesfazer0, kSair0, kAcabei0, kDesfazer1, kSair1, kAcabei1, kMaisUma, kSair2,
     kConfrontar, kStack, kStackLabel, kRackButton, kCard, kCardButton, kFocusedKey, kTab,
-    kCloseBox, kKinds
+    kCloseBox, kMouseDown, kKinds
   };
   struct KindInfo {
     const char* name;
@@ -128,6 +122,7 @@ class RandomGame {
       {"CmdMaisUma", 5},  {"CmdSair(2)", 0.03},  {"CmdConfrontar", 5}, {"PicFichasPlayer", 3},
       {"LabelPlayerFichasPOT", 1}, {"ToolbarPlayerCoins", 1}, {"PicCartasPlayer", 3},
       {"ToolbarPlayer", 1}, {"key", 3}, {"Tab", 1.5}, {"close box", 0.01},
+      {"mouse-down", 8},  // whole games only
   }};
 
   struct Trail {
@@ -180,7 +175,9 @@ class RandomGame {
         fail("a sound command after the main window closed: " + platform_->sound_.commands.back());
       return;
     }
-    if (std::string f = tableFault(g); !f.empty()) fail(f);
+    if (std::string f = tableFault(g, chipTotal_); !f.empty()) fail(f);
+    if (std::string f = settingsFault(g.s); !f.empty()) fail(f);
+    if (std::string f = dialogFault(g); !f.empty()) fail(f);
   }
 
   [[noreturn]] void fail(const std::string& what) { throw PlayFailure{what}; }
@@ -194,6 +191,7 @@ class RandomGame {
                       chipState(g.s) + "\n  racks: player " +
                       rackState(g.ui.main.ToolbarPlayerCoins) + ", computer " +
                       rackState(g.ui.main.ToolbarPokerCoins) + "\n  settings: " + settings_ +
+                      "\n  settings now: " + settingsLine(g.s) +
                       "\n  last inputs (time, phase, input, depth):";
     for (std::size_t k = 0; k < trail_.size(); ++k) {
       const Trail& t = trail_[(trailNext_ + k) % trail_.size()];
@@ -202,7 +200,8 @@ class RandomGame {
              (t.arg >= 0 ? "(" + std::to_string(t.arg) + ")" : "") +
              (t.depth > 0 ? " inside a wait" : "");
     }
-    out += "\n  replay: POKER_PLAY_SEED=" + std::to_string(seed_) + " test_play";
+    out += std::string("\n  replay: POKER_PLAY_SEED=") + std::to_string(seed_) + " test_play" +
+           (wholeGame_ ? " --gtest_filter='WholeGames.*'" : " --gtest_filter='RandomPlay.*'");
     return out;
   }
 
@@ -234,14 +233,20 @@ class RandomGame {
       m.MnuVerCartas.Checked = s.VerCartas;
       s.Carregando = true;  // as a load leaves them: the start-up keeps them
     }
-    settings_ = "NroFichas=" + std::to_string(s.NroFichas) +
+    settings_ = settingsLine(s);
+  }
+
+  static std::string settingsLine(const GameState& s) {
+    return "NroFichas=" + std::to_string(s.NroFichas) +
                 " NroCartas=" + std::to_string(s.NroCartas) +
                 " QuantasCartas=" + std::to_string(s.QuantasCartas) +
                 " Limite=" + std::to_string(s.Limite) + " Efeitos=" + std::to_string(s.Efeitos) +
                 " Musica=" + std::to_string(s.Musica) + " VerBaralho=" +
                 std::to_string(s.VerBaralho) + " VerCartas=" + std::to_string(s.VerCartas) +
                 " FullxCor=" + std::to_string(s.FullxCor) +
-                " TrioXEscada=" + std::to_string(s.TrioXEscada);
+                " TrioXEscada=" + std::to_string(s.TrioXEscada) +
+                " ValorFicha=" + std::to_string(s.ValorFicha) + " NomePlayer=\"" + s.NomePlayer +
+                "\" Fundo=" + std::to_string(s.Fundo);
   }
 
   // ---- the player
@@ -251,6 +256,10 @@ class RandomGame {
   void chooseStyle() {
     for (std::size_t k = 0; k < weights_.size(); ++k) {
       weights_[k] = kInfo[k].weight;
+      if (k == kMouseDown && !wholeGame_) {
+        weights_[k] = 0;
+        continue;
+      }
       if (dice_.chance(0.7)) weights_[k] *= 0.1 + 2.9 * static_cast<double>(dice_.below(1000)) / 1000;
     }
   }
@@ -299,7 +308,8 @@ class RandomGame {
 
   // The main window takes input: it is shown and no modal window is up.
   static bool windowTakesInput(Game& g) {
-    return !g.closed() && g.ui.main.Frm_Principal.Visible && !g.ui.shuffle.FrmBarajando.Visible;
+    return !g.closed() && g.ui.main.Frm_Principal.Visible && !g.ui.shuffle.FrmBarajando.Visible &&
+           !openDialogName(g);
   }
 
   // A command button: pressed with the mouse (the focus goes to it first),
@@ -391,6 +401,10 @@ class RandomGame {
         deliver(shift ? "Shift+Tab" : "Tab", -1, [&g, shift] { TabKey(g, shift); });
         return true;
       }
+      case kMouseDown:
+        if (!menus_ || !windowTakesInput(g)) return false;
+        menus_->mouseDown();
+        return true;
       case kCloseBox:  // a modal window blocks the close box too
         if (!windowTakesInput(g)) return false;
         deliver(name, -1, [&g] { closeMainWindow(g); });
@@ -447,7 +461,8 @@ class RandomGame {
     ++depth_;
     g.handle(handler);
     --depth_;
-    if (!wasClosed && g.closed()) report_.closedBy = what;
+    // The innermost input that closed it: a menu item only waits for its dialog.
+    if (!wasClosed && g.closed() && report_.closedBy.empty()) report_.closedBy = what;
     if (depth_ == 0 && !g.closed()) {
       if (checks_)
         if (std::string f = idleFault(g); !f.empty()) fail(f);
@@ -457,9 +472,12 @@ class RandomGame {
 
   std::uint64_t seed_;
   bool checks_;
+  bool wholeGame_;
   Dice dice_;
   std::unique_ptr<testing::TestPlatform> platform_;
   std::unique_ptr<Game> game_;
+  std::unique_ptr<MenuPlayer> menus_;
+  int chipTotal_ = 0;
   GameReport report_;
   int budget_ = 0;
   int depth_ = 0;
