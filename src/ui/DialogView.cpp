@@ -56,12 +56,7 @@ QWidget* DialogView::parentFor(const Control& model) const {
 
 void DialogView::bind(QWidget* widget, const Control& model) {
   widgets_.emplace_back(&model, widget);
-  appliers_.push_back([widget, &model] {
-    const QRect r = pxRect(model);
-    if (widget->geometry() != r) widget->setGeometry(r);
-    if (widget->isEnabled() != model.Enabled) widget->setEnabled(model.Enabled);
-    if (widget->isVisibleTo(widget->parentWidget()) != model.Visible) widget->setVisible(model.Visible);
-  });
+  appliers_.push_back(controlApplier(widget, model));
 }
 
 FrameView* DialogView::addFrame(const Frame& model) {
@@ -147,6 +142,8 @@ PictureView* DialogView::addPicture(const PictureBox& model) {
 void DialogView::addRule(int left, int top, int width) { rules_.emplace_back(left, top, width, 1); }
 
 void DialogView::render() {
+  // A dialog that is not open has nothing to draw until it opens.
+  if (!form_.Visible && !isVisible()) return;
   const QString caption = text(form_.Caption);
   if (windowTitle() != caption) setWindowTitle(caption);
   const QSize client(px(form_.Width - kFrameWidth), px(form_.Height - kFrameHeight));

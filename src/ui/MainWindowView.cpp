@@ -131,12 +131,7 @@ void MainWindowView::bindGeometry(QWidget* widget, const Control& model) {
   // A press that a control leaves alone stops there: only the window's own
   // surface is the window's.
   widget->setAttribute(Qt::WA_NoMousePropagation);
-  appliers_.push_back([widget, &model] {
-    const QRect r = pxRect(model);
-    if (widget->geometry() != r) widget->setGeometry(r);
-    if (widget->isEnabled() != model.Enabled) widget->setEnabled(model.Enabled);
-    if (widget->isVisibleTo(widget->parentWidget()) != model.Visible) widget->setVisible(model.Visible);
-  });
+  appliers_.push_back(controlApplier(widget, model));
 }
 
 FrameView* MainWindowView::makeFrame(QWidget* parent, const Frame& model, bool felt) {

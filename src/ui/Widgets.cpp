@@ -1,9 +1,10 @@
 #include "ui/Widgets.h"
 
 #include <QKeyEvent>
-#include <algorithm>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
+#include <optional>
 
 namespace poker::ui {
 
@@ -173,18 +174,35 @@ void ButtonView::paintEvent(QPaintEvent*) {
 ToolbarView::ToolbarView(Art& art, const Toolbar& model, QWidget* parent)
     : QWidget(parent), art_(art), model_(model) {}
 
-void ToolbarView::sync() {
-  const auto same = [](const ToolbarButton& a, const ToolbarButton& b) {
-    return a.Image == b.Image && a.Enabled == b.Enabled && a.Pressed == b.Pressed &&
-           a.Visible == b.Visible && a.Width == b.Width;
+std::function<void()> controlApplier(QWidget* widget, const Control& model) {
+  struct Seen {
+    int left, top, width, height;
+    bool visible, enabled;
+    bool operator==(const Seen&) const = default;
   };
-  std::vector<ToolbarButton> now = model_.Buttons;
-  if (mapKey)
-    for (ToolbarButton& b : now) b.Image = mapKey(b.Image);
+  return [widget, &model, seen = std::optional<Seen>()]() mutable {
+    const Seen now{model.Left, model.Top, model.Width, model.Height, model.Visible, model.Enabled};
+    if (seen == now) return;
+    seen = now;
+    const QRect r = pxRect(model);
+    if (widget->geometry() != r) widget->setGeometry(r);
+    if (widget->isEnabled() != model.Enabled) widget->setEnabled(model.Enabled);
+    if (widget->isVisibleTo(widget->parentWidget()) != model.Visible) widget->setVisible(model.Visible);
+  };
+}
+
+void ToolbarView::sync() {
+  const auto imageOf = [this](const ToolbarButton& b) { return mapKey ? mapKey(b.Image) : b.Image; };
+  const auto same = [&imageOf](const ToolbarButton& drawn, const ToolbarButton& b) {
+    return drawn.Enabled == b.Enabled && drawn.Pressed == b.Pressed && drawn.Visible == b.Visible &&
+           drawn.Width == b.Width && drawn.Image == imageOf(b);
+  };
+  const std::vector<ToolbarButton>& now = model_.Buttons;
   if (drawn_.size() == now.size() && std::equal(drawn_.begin(), drawn_.end(), now.begin(), same)) {
     return;
   }
-  drawn_ = std::move(now);
+  drawn_ = now;
+  for (ToolbarButton& b : drawn_) b.Image = imageOf(b);
   update();
 }
 

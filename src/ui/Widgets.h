@@ -20,6 +20,12 @@ inline QRect pxRect(const Control& c) {
   return {px(c.Left), px(c.Top), px(c.Left + c.Width) - px(c.Left), px(c.Top + c.Height) - px(c.Top)};
 }
 
+// Keeps a widget's geometry, Enabled and Visible in line with its control.
+// It touches the widget only when the control changed since it last looked:
+// the music clock redraws ten times a second, and nearly all of the window
+// stands still meanwhile.
+std::function<void()> controlApplier(QWidget* widget, const Control& model);
+
 // The key codes and shift bits the game's key handlers take (Left 37, Up 38,
 // Right 39, Down 40, Enter 13, Space 32; Shift 1, Ctrl 2, Alt 4), from a Qt
 // key event; 0 for a key the game has no code for.
