@@ -2,8 +2,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QSet>
 #include <QSettings>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 namespace poker {
@@ -14,10 +17,60 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 
 // ---- settings
 
+namespace {
+
+// Why the store's file could not be used, read from the disk as it is now.
+QString whyNot(const QString& file) {
+  const QFileInfo info(file);
+  if (info.isDir()) return QStringLiteral("há uma pasta no lugar do arquivo");
+  if (info.exists() && !info.isReadable()) return QStringLiteral("sem permissão de leitura do arquivo");
+  if (info.exists() && !info.isWritable()) return QStringLiteral("o arquivo é só de leitura");
+  // The nearest folder on the way that is there.
+  QString folder = info.absolutePath();
+  while (!QFileInfo::exists(folder) && QFileInfo(folder).absolutePath() != folder)
+    folder = QFileInfo(folder).absolutePath();
+  const QFileInfo at(folder);
+  if (!at.exists()) return QStringLiteral("a pasta não existe");
+  if (!at.isDir()) return folder + QStringLiteral(" não é uma pasta");
+  if (!at.isExecutable() || !at.isReadable())
+    return QStringLiteral("sem permissão de acesso à pasta ") + folder;
+  if (!at.isWritable()) return QStringLiteral("sem permissão de escrita na pasta ") + folder;
+  return QStringLiteral("acesso negado");
+}
+
+// Each fault of the store is told once a run, in one line on stderr; the
+// game goes on without what it could not keep.
+void tell(const QString& line) {
+  static QSet<QString> told;
+  if (told.contains(line)) return;
+  told.insert(line);
+  std::fprintf(stderr, "PokerVORA: %s\n", line.toLocal8Bit().constData());
+  std::fflush(stderr);
+}
+
+// The files already told to be out of reach for reading and writing alike.
+QSet<QString>& outOfReach() {
+  static QSet<QString> files;
+  return files;
+}
+
+}  // namespace
+
 std::string QtSettingsStore::read(const std::string& app, const std::string& section,
                                   const std::string& key) {
   QSettings store(QStringLiteral("Dovrel"), q(app));
-  return store.value(q(section) + '/' + q(key)).toString().toStdString();
+  const QString value = store.value(q(section) + '/' + q(key)).toString();
+  if (store.status() == QSettings::AccessError) {
+    // A file that cannot be read is not written either: one line says both.
+    outOfReach().insert(store.fileName());
+    tell(QStringLiteral("não foi possível ler nem gravar a configuração em %1: %2")
+             .arg(store.fileName(), whyNot(store.fileName())));
+  } else if (store.status() == QSettings::FormatError) {
+    tell(QStringLiteral("a configuração em %1 está danificada; o que não pôde ser lido foi "
+                        "ignorado")
+             .arg(store.fileName()));
+  }
+  return value.toStdString();
 }
 
 void QtSettingsStore::write(const std::string& app, const std::string& section,
@@ -25,6 +78,9 @@ void QtSettingsStore::write(const std::string& app, const std::string& section,
   QSettings store(QStringLiteral("Dovrel"), q(app));
   store.setValue(q(section) + '/' + q(key), q(value));
   store.sync();
+  if (store.status() != QSettings::AccessError || outOfReach().contains(store.fileName())) return;
+  tell(QStringLiteral("não foi possível gravar %1/%2 em %3: %4")
+           .arg(q(section), q(key), store.fileName(), whyNot(store.fileName())));
 }
 
 // ---- numbers

@@ -1,0 +1,15 @@
+#pragma once
+// The game as it runs for a user, for the fault cases (FaultCases.cpp).
+class QApplication;
+
+namespace poker::faults {
+
+// A whole scripted game on the program's own platform, with sound effects
+// and music on; prints each wait it measured and a RESULT line. Returns the
+// program's exit code.
+int playScriptedGame(QApplication& app, int hands);
+
+// The program's own start-up and run, closed by its close box once shown.
+int startRealProgram(QApplication& app);
+
+}  // namespace poker::faults
