@@ -38,6 +38,17 @@ long statusKb(const char* field) {
   return -1;
 }
 
+// How many mappings of the media backend the process holds: none means no
+// sound was ever played (no sound files found, or sound off).
+int mediaMappings() {
+  std::ifstream in("/proc/self/maps");
+  std::string line;
+  int n = 0;
+  while (std::getline(in, line))
+    if (line.find("libgst") != std::string::npos || line.find("/gstreamer-1.0/") != std::string::npos) ++n;
+  return n;
+}
+
 // The player's next answer, or nothing when the hand is over.
 std::function<void()> nextAnswer(Game& g) {
   poker::MainWindow& w = g.ui.main;
@@ -72,30 +83,39 @@ int main(int argc, char** argv) {
   QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 8));
   poker::bench::ScaledPlatform platform(std::make_unique<poker::QtSoundDevice>(), speed);
 
+  // The script polls between the game's own events: the first hand is dealt
+  // inside the game's waits, and an answer is only given once the player's
+  // buttons are up (or the hand is over), one at a time.
+  QTimer script;
+  script.setInterval(1);
   return poker::runPokerVora(app, platform, [&](Game& game, poker::ui::GameWindows&) {
-    // The script starts once the first hand waits for the player.
-    QTimer::singleShot(0, &app, [&] {
-      if (sound) {
+    QObject::connect(&script, &QTimer::timeout, &app,
+                     [&game, &at, sound, hands, hand = 1, busy = false, soundSet = false]() mutable {
+      if (busy || game.closed()) return;
+      busy = true;
+      if (sound && !soundSet) {
         game.handle([&game] { poker::MnuEfeitos_Click(game); });
         game.handle([&game] { poker::MnuMusica_Click(game); });
       }
-      int played = 0;
-      for (int hand = 1; hand <= hands && !game.closed(); ++hand) {
-        if (hand > 1) game.handle([&game] { poker::CmdMaisUma_Click(game); });
-        while (!game.closed()) {
-          const auto answer = nextAnswer(game);
-          if (!answer) break;
-          game.handle(answer);
-        }
-        played = hand;
+      soundSet = true;
+      if (const auto answer = nextAnswer(game)) {
+        game.handle(answer);
+      } else if (poker::canTakeFocus(game.ui.main.CmdMaisUma)) {
         if (at.count(hand)) {
           std::printf("after hand %d: rss_kb=%ld\n", hand, statusKb("VmRSS"));
           std::fflush(stdout);
         }
+        if (hand == hands) {
+          std::printf("hands=%d rss_kb=%ld peak_kb=%ld media_mappings=%d\n", hand, statusKb("VmRSS"),
+                      statusKb("VmHWM"), mediaMappings());
+          std::fflush(stdout);
+          std::_Exit(0);
+        }
+        ++hand;
+        game.handle([&game] { poker::CmdMaisUma_Click(game); });
       }
-      std::printf("hands=%d rss_kb=%ld peak_kb=%ld\n", played, statusKb("VmRSS"), statusKb("VmHWM"));
-      std::fflush(stdout);
-      std::_Exit(0);
+      busy = false;
     });
+    script.start();
   });
 }

@@ -12,28 +12,44 @@ namespace poker::ui {
 DialogWindows::DialogWindows(Game& game, QWidget* over)
     : game_(game), over_(over), art_(over ? over->devicePixelRatioF() : 1.0) {
   Dialogs& d = game_.ui.dialogs;
-  buildCounter(d.FrmNumerodeCartas, "FrmNumerodeCartas", FrmNumerodeCartas_Form_Unload,
-               FrmNumerodeCartas_Command1_Click, "EnfeiteCartas");
-  buildCounter(d.FrmNumerodeFichas, "FrmNumerodeFichas", FrmNumerodeFichas_Form_Unload,
-               FrmNumerodeFichas_Command1_Click, "EnfeiteFichas");
-  buildCounter(d.FrmQuantasCartas, "FrmQuantasCartas", FrmQuantasCartas_Form_Unload,
-               FrmQuantasCartas_Command1_Click, "EnfeiteTroca");
-  buildText(d.FrmValordaFicha, "FrmValordaFicha", FrmValordaFicha_Form_Unload, false,
-            "EnfeiteFicha");
-  buildText(d.frmMeuNome, "frmMeuNome", frmMeuNome_Form_Unload, false, "EnfeiteRosto");
-  buildText(d.FrmTrapassa, "FrmTrapassa", FrmTrapassa_Form_Unload, true, "EnfeiteBola");
-  buildChooser();
-  buildCredits();
+  const auto slot = [this](const Form& form, std::function<void()> build) {
+    slots_.push_back({&form, std::move(build), nullptr});
+  };
+  slot(d.FrmNumerodeCartas.form, [this, &d] {
+    buildCounter(d.FrmNumerodeCartas, "FrmNumerodeCartas", FrmNumerodeCartas_Form_Unload,
+                 FrmNumerodeCartas_Command1_Click, "EnfeiteCartas");
+  });
+  slot(d.FrmNumerodeFichas.form, [this, &d] {
+    buildCounter(d.FrmNumerodeFichas, "FrmNumerodeFichas", FrmNumerodeFichas_Form_Unload,
+                 FrmNumerodeFichas_Command1_Click, "EnfeiteFichas");
+  });
+  slot(d.FrmQuantasCartas.form, [this, &d] {
+    buildCounter(d.FrmQuantasCartas, "FrmQuantasCartas", FrmQuantasCartas_Form_Unload,
+                 FrmQuantasCartas_Command1_Click, "EnfeiteTroca");
+  });
+  slot(d.FrmValordaFicha.form, [this, &d] {
+    buildText(d.FrmValordaFicha, "FrmValordaFicha", FrmValordaFicha_Form_Unload, false,
+              "EnfeiteFicha");
+  });
+  slot(d.frmMeuNome.form, [this, &d] {
+    buildText(d.frmMeuNome, "frmMeuNome", frmMeuNome_Form_Unload, false, "EnfeiteRosto");
+  });
+  slot(d.FrmTrapassa.form, [this, &d] {
+    buildText(d.FrmTrapassa, "FrmTrapassa", FrmTrapassa_Form_Unload, true, "EnfeiteBola");
+  });
+  slot(d.FrmSelFundos.form, [this] { buildChooser(); });
+  slot(d.frmAbout.form, [this] { buildCredits(); });
   render();
 }
 
 DialogView* DialogWindows::make(Form& form, const char* name, void (*onUnload)(Game&)) {
   Game& g = game_;
-  owned_.push_back(std::make_unique<DialogView>(g, art_, form, name, [&g, onUnload] { onUnload(g); },
-                                                over_));
-  views_.push_back(owned_.back().get());
-  forms_.push_back(&form);
-  return views_.back();
+  for (Slot& s : slots_) {
+    if (s.form != &form) continue;
+    s.view = std::make_unique<DialogView>(g, art_, form, name, [&g, onUnload] { onUnload(g); }, over_);
+    return s.view.get();
+  }
+  return nullptr;
 }
 
 void DialogWindows::buildCounter(CountDialog& d, const char* name, void (*onUnload)(Game&),
@@ -97,12 +113,21 @@ void DialogWindows::buildCredits() {
 }
 
 void DialogWindows::render() {
-  for (DialogView* v : views_) v->render();
+  for (Slot& s : slots_) {
+    if (!s.view && s.form->Visible) s.build();
+    if (s.view) s.view->render();
+  }
 }
 
-DialogView* DialogWindows::windowOf(const Form& form) const {
-  for (std::size_t i = 0; i < forms_.size(); ++i)
-    if (forms_[i] == &form) return views_[i];
+DialogView* DialogWindows::windowOf(const Form& form) {
+  for (Slot& s : slots_) {
+    if (s.form != &form) continue;
+    if (!s.view) {
+      s.build();
+      s.view->render();
+    }
+    return s.view.get();
+  }
   return nullptr;
 }
 

@@ -2,6 +2,7 @@
 // The game's dialogs: the five one-setting windows, the cheat password, the
 // card-back chooser and the credits, each a window of its own that shows
 // while its Form is visible.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -14,10 +15,12 @@ namespace poker::ui {
 class DialogWindows {
  public:
   DialogWindows(Game& game, QWidget* over);
+  // Builds a dialog's window the first time its Form shows: none of them is
+  // needed before the game's first window is up.
   void render();
-  // The window that draws a Form (nullptr for a Form that is no dialog's).
-  DialogView* windowOf(const Form& form) const;
-  const std::vector<DialogView*>& all() const { return views_; }
+  // The window that draws a Form, built now if it was not yet (nullptr for a
+  // Form that is no dialog's).
+  DialogView* windowOf(const Form& form);
 
  private:
   DialogView* make(Form& form, const char* name, void (*onUnload)(Game&));
@@ -31,9 +34,12 @@ class DialogWindows {
   Game& game_;
   QWidget* over_;
   Art art_;
-  std::vector<std::unique_ptr<DialogView>> owned_;
-  std::vector<DialogView*> views_;
-  std::vector<const Form*> forms_;
+  struct Slot {
+    const Form* form;
+    std::function<void()> build;
+    std::unique_ptr<DialogView> view;
+  };
+  std::vector<Slot> slots_;
 };
 
 }  // namespace poker::ui

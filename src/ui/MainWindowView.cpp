@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegion>
 
 #include "chips/ChipInput.h"
 #include "hand/BettingButtons.h"
@@ -67,6 +68,23 @@ const QColor kButtonFace(0xE6, 0xDC, 0xC0);
 // The bars around the focused stack or card.
 const QColor kFocusBarColour(0xF2, 0xCE, 0x4A);
 
+// Whether a widget cannot be seen: hidden, or wholly covered by siblings
+// above it that paint all of themselves. Its text need not follow the model then.
+bool coveredOrHidden(const QWidget* w) {
+  const QWidget* parent = w->parentWidget();
+  if (!parent || !w->isVisibleTo(parent)) return true;
+  QRegion seen(w->geometry());
+  const QObjectList& siblings = parent->children();
+  for (qsizetype i = siblings.indexOf(w) + 1; i < siblings.size() && !seen.isEmpty(); ++i) {
+    const auto* s = qobject_cast<const QWidget*>(siblings[i]);
+    if (!s || s->isWindow() || !s->isVisibleTo(parent)) continue;
+    const bool opaque = s->testAttribute(Qt::WA_OpaquePaintEvent) ||
+                        (s->autoFillBackground() && s->palette().window().isOpaque());
+    if (opaque) seen -= s->geometry();
+  }
+  return seen.isEmpty();
+}
+
 // A picture box's back colour: 0xRRGGBB, or -1 for the face of a button.
 QColor backColourOf(const PictureBox& model) {
   if (model.BackColor < 0) return kButtonFace;
@@ -112,7 +130,7 @@ MainWindowView::MainWindowView(Game& game)
   makeToolbar(this, w.ToolbarBaraja);
   // The diagnostic line keeps the window's plain label look: default text
   // colour and font on the felt.
-  QLabel* diag = makeLabel(this, w.LblMusicTime, nullptr);
+  QLabel* diag = makeLabel(this, w.LblMusicTime, nullptr, true);
   diag->setWordWrap(true);
   // A label lies beneath the window's frames: the diagnostic line shows only
   // where the table frame leaves the corner free (the deck view).
@@ -131,7 +149,7 @@ void MainWindowView::bindGeometry(QWidget* widget, const Control& model) {
   // A press that a control leaves alone stops there: only the window's own
   // surface is the window's.
   widget->setAttribute(Qt::WA_NoMousePropagation);
-  appliers_.push_back(controlApplier(widget, model));
+  bound_.emplace_back(&model, widget);
 }
 
 FrameView* MainWindowView::makeFrame(QWidget* parent, const Frame& model, bool felt) {
@@ -141,15 +159,19 @@ FrameView* MainWindowView::makeFrame(QWidget* parent, const Frame& model, bool f
   return f;
 }
 
-LabelView* MainWindowView::makeLabel(QWidget* parent, const Label& model, const char* role) {
+LabelView* MainWindowView::makeLabel(QWidget* parent, const Label& model, const char* role,
+                                     bool onlyWhenSeen) {
   auto* l = new LabelView(parent);
   if (role) styleLabel(l, role);
   l->setTextFormat(Qt::PlainText);
   bindGeometry(l, model);
   // The caption as last shown: a tick of the music clock changes one label,
-  // and the others are not worth a conversion each time.
-  appliers_.push_back([l, &model, shown = std::string()]() mutable {
+  // and the others are not worth a conversion each time. That one label
+  // mostly lies under the table: while it cannot be seen its text waits, as
+  // setting it costs a layout and a repaint through the widgets above.
+  appliers_.push_back([l, &model, onlyWhenSeen, shown = std::string()]() mutable {
     if (model.Caption == shown) return;
+    if (onlyWhenSeen && coveredOrHidden(l)) return;
     shown = model.Caption;
     const QString t = text(shown);
     if (l->text() != t) l->setText(t);
@@ -357,6 +379,7 @@ void MainWindowView::render() {
   // on by itself (focusNextPrevChild): that is no Tab of the player's, and
   // the game has already moved its focus where it belongs.
   rendering_ = true;
+  for (BoundControl& b : bound_) b.apply();
   for (const auto& apply : appliers_) apply();
   rendering_ = false;
   if (game_.closed()) {

@@ -43,7 +43,9 @@ class MainWindowView : public QWidget {
 
  private:
   FrameView* makeFrame(QWidget* parent, const Frame& model, bool felt);
-  LabelView* makeLabel(QWidget* parent, const Label& model, const char* role);
+  // onlyWhenSeen: the text follows the model only while the label can be seen.
+  LabelView* makeLabel(QWidget* parent, const Label& model, const char* role,
+                       bool onlyWhenSeen = false);
   QPushButton* makeButton(QWidget* parent, CommandButton& model, std::function<void()> onClick);
   PictureView* makePicture(QWidget* parent, const PictureBox& model);
   ToolbarView* makeToolbar(QWidget* parent, const Toolbar& model);
@@ -64,6 +66,9 @@ class MainWindowView : public QWidget {
   Game& game_;
   Art art_;
   PopupMenuView popup_;
+  // Geometry, Enabled and Visible of every control, applied before the
+  // texts and pictures (a label's text may wait while it is covered).
+  std::vector<BoundControl> bound_;
   std::vector<std::function<void()>> appliers_;
   std::vector<std::pair<const Control*, QWidget*>> widgets_;
   // The command buttons in the window's tab order, with what a click runs.

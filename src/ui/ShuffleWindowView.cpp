@@ -42,11 +42,16 @@ void ShuffleWindowView::render() {
   }
   // The middle pile lies on top of the two moving in from the sides.
   piles_[0]->raise();
-  label_->setGeometry(pxRect(w.LabelBaralhando));
-  if (label_->text().toStdString() != w.LabelBaralhando.Caption)
-    label_->setText(QString::fromStdString(w.LabelBaralhando.Caption));
-  const QString caption = QString::fromStdString(w.FrmBarajando.Caption);
-  if (windowTitle() != caption) setWindowTitle(caption);
+  const QRect labelRect = pxRect(w.LabelBaralhando);
+  if (label_->geometry() != labelRect) label_->setGeometry(labelRect);
+  if (shownLabel_ != w.LabelBaralhando.Caption) {
+    shownLabel_ = w.LabelBaralhando.Caption;
+    label_->setText(QString::fromStdString(shownLabel_));
+  }
+  if (shownCaption_ != w.FrmBarajando.Caption) {
+    shownCaption_ = w.FrmBarajando.Caption;
+    setWindowTitle(QString::fromStdString(shownCaption_));
+  }
 
   const bool show = w.FrmBarajando.Visible && !game_.closed();
   if (show && !isVisible()) {

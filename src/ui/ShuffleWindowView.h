@@ -3,6 +3,7 @@
 // is shuffled. Modal: while it shows, the main window takes no input.
 #include <QWidget>
 #include <array>
+#include <string>
 
 #include "state/Game.h"
 #include "ui/Widgets.h"
@@ -28,6 +29,8 @@ class ShuffleWindowView : public QWidget {
   Art art_;
   std::array<PictureView*, 3> piles_{};
   QLabel* label_ = nullptr;
+  // The texts as last shown: the music clock refreshes ten times a second.
+  std::string shownLabel_{"\x01"}, shownCaption_{"\x01"};
 };
 
 }  // namespace poker::ui

@@ -174,21 +174,19 @@ void ButtonView::paintEvent(QPaintEvent*) {
 ToolbarView::ToolbarView(Art& art, const Toolbar& model, QWidget* parent)
     : QWidget(parent), art_(art), model_(model) {}
 
+void BoundControl::apply() {
+  const Control& m = *model;
+  const Seen now{m.Left, m.Top, m.Width, m.Height, m.Visible, m.Enabled};
+  if (seen_ == now) return;
+  seen_ = now;
+  const QRect r = pxRect(m);
+  if (widget->geometry() != r) widget->setGeometry(r);
+  if (widget->isEnabled() != m.Enabled) widget->setEnabled(m.Enabled);
+  if (widget->isVisibleTo(widget->parentWidget()) != m.Visible) widget->setVisible(m.Visible);
+}
+
 std::function<void()> controlApplier(QWidget* widget, const Control& model) {
-  struct Seen {
-    int left, top, width, height;
-    bool visible, enabled;
-    bool operator==(const Seen&) const = default;
-  };
-  return [widget, &model, seen = std::optional<Seen>()]() mutable {
-    const Seen now{model.Left, model.Top, model.Width, model.Height, model.Visible, model.Enabled};
-    if (seen == now) return;
-    seen = now;
-    const QRect r = pxRect(model);
-    if (widget->geometry() != r) widget->setGeometry(r);
-    if (widget->isEnabled() != model.Enabled) widget->setEnabled(model.Enabled);
-    if (widget->isVisibleTo(widget->parentWidget()) != model.Visible) widget->setVisible(model.Visible);
-  };
+  return [bound = BoundControl{&model, widget}]() mutable { bound.apply(); };
 }
 
 void ToolbarView::sync() {

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class QPainter;
 class QMouseEvent;
@@ -25,6 +26,24 @@ inline QRect pxRect(const Control& c) {
 // the music clock redraws ten times a second, and nearly all of the window
 // stands still meanwhile.
 std::function<void()> controlApplier(QWidget* widget, const Control& model);
+
+// The same, kept by value for a window with many controls: a plain loop
+// over these costs far less per refresh than as many calls through
+// std::function.
+struct BoundControl {
+  BoundControl(const Control* m, QWidget* w) : model(m), widget(w) {}
+  const Control* model;
+  QWidget* widget;
+  void apply();
+
+ private:
+  struct Seen {
+    int left, top, width, height;
+    bool visible, enabled;
+    bool operator==(const Seen&) const = default;
+  };
+  std::optional<Seen> seen_;
+};
 
 // The key codes and shift bits the game's key handlers take (Left 37, Up 38,
 // Right 39, Down 40, Enter 13, Space 32; Shift 1, Ctrl 2, Alt 4), from a Qt
