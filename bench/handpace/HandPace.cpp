@@ -14,8 +14,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "hand/BettingButtons.h"
-#include "hand/EndButtons.h"
+#include "common/CallingPlayer.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/QtSoundDevice.h"
 #include "shell/Startup.h"
@@ -90,18 +89,6 @@ double cpuSeconds() {
          static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
-// The player's next answer, or nothing when the hand is over.
-std::function<void()> nextAnswer(Game& g) {
-  poker::MainWindow& w = g.ui.main;
-  if (poker::canTakeFocus(w.CmdConfrontar)) return [&g] { poker::CmdConfrontar_Click(g); };
-  if (poker::canTakeFocus(w.CmdAcabei[0])) {
-    if (g.s.FichasMesaPoker > g.s.FichasMesaPlayer) return [&g] { poker::CmdPago_Click(g); };
-    return [&g] { poker::CmdAcabei_Click(g, 0); };
-  }
-  if (poker::canTakeFocus(w.CmdAcabei[1])) return [&g] { poker::CmdAcabei_Click(g, 1); };
-  return {};
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -137,7 +124,7 @@ int main(int argc, char** argv) {
       game.handle([&game] { poker::CmdMaisUma_Click(game); });
     }
     while (!game.closed()) {
-      const auto answer = nextAnswer(game);
+      const auto answer = poker::bench::nextAnswer(game);
       if (!answer) break;
       game.handle(answer);
       ++answers;

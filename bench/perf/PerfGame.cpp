@@ -18,8 +18,7 @@
 
 #include "ScaledPlatform.h"
 #include "app/PokerApp.h"
-#include "hand/BettingButtons.h"
-#include "hand/EndButtons.h"
+#include "common/CallingPlayer.h"
 #include "platform/qt/QtSoundDevice.h"
 #include "shell/Menu.h"
 #include "state/Focus.h"
@@ -47,18 +46,6 @@ int mediaMappings() {
   while (std::getline(in, line))
     if (line.find("libgst") != std::string::npos || line.find("/gstreamer-1.0/") != std::string::npos) ++n;
   return n;
-}
-
-// The player's next answer, or nothing when the hand is over.
-std::function<void()> nextAnswer(Game& g) {
-  poker::MainWindow& w = g.ui.main;
-  if (poker::canTakeFocus(w.CmdConfrontar)) return [&g] { poker::CmdConfrontar_Click(g); };
-  if (poker::canTakeFocus(w.CmdAcabei[0])) {
-    if (g.s.FichasMesaPoker > g.s.FichasMesaPlayer) return [&g] { poker::CmdPago_Click(g); };
-    return [&g] { poker::CmdAcabei_Click(g, 0); };
-  }
-  if (poker::canTakeFocus(w.CmdAcabei[1])) return [&g] { poker::CmdAcabei_Click(g, 1); };
-  return {};
 }
 
 }  // namespace
@@ -98,7 +85,7 @@ int main(int argc, char** argv) {
         game.handle([&game] { poker::MnuMusica_Click(game); });
       }
       soundSet = true;
-      if (const auto answer = nextAnswer(game)) {
+      if (const auto answer = poker::bench::nextAnswer(game)) {
         game.handle(answer);
       } else if (poker::canTakeFocus(game.ui.main.CmdMaisUma)) {
         if (at.count(hand)) {
