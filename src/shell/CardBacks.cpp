@@ -1,22 +1,14 @@
 #include "shell/CardBacks.h"
 
-#include <cstdio>
 #include <string>
 
 #include "shell/Modal.h"
 #include "state/Game.h"
+#include "state/ImageLists.h"
 
 namespace poker {
 
 namespace {
-
-// The key of a card-back picture, 1 to 20: design k is pictures 2k-1
-// ("FRENTE") and 2k ("DORSO").
-std::string backKey(int picture) {
-  char key[16];
-  std::snprintf(key, sizeof key, "Fundo%02d", picture);
-  return key;
-}
 
 Toolbar& row(Game& g, int index) {
   return g.ui.dialogs.FrmSelFundos.ToolbarCartas[static_cast<std::size_t>(index)];
@@ -26,9 +18,9 @@ Toolbar& row(Game& g, int index) {
 void showDesigns(Game& g) {
   for (int i = 1; i <= 10; ++i) {
     if (i <= 5) {
-      row(g, 1).Button(2 * i).Image = backKey(2 * i - 1);
+      row(g, 1).Button(2 * i).Image = BackKey(2 * i - 1);
     } else {
-      row(g, 2).Button(2 * (i - 5)).Image = backKey(2 * i - 1);
+      row(g, 2).Button(2 * (i - 5)).Image = BackKey(2 * i - 1);
     }
   }
   g.ui.dialogs.FrmSelFundos.FundoEscolhido = 0;
@@ -38,22 +30,22 @@ void showDesigns(Game& g) {
 
 void MnuFundos_Click(Game& g) {
   // A new window each time: its preview row shows the designed pictures.
-  static const CardBackChooser designed = Dialogs().FrmSelFundos;
-  CardBackChooser& c = g.ui.dialogs.FrmSelFundos;
-  c.TesteFrente = designed.TesteFrente;
-  c.TesteDorso = designed.TesteDorso;
-  c.ToolbarCartas[3].Buttons = designed.ToolbarCartas[3].Buttons;
+  g.ui.dialogs.FrmSelFundos.ResetPreview();
   FrmSelFundos_Form_Activate(g);
   ShowModal(g, g.ui.dialogs.FrmSelFundos.form);
   if (g.closed()) return;
   // The design goes into the main window's pictures, chosen or not.
+  InstallDesignPictures(g);
   MainWindow& w = g.ui.main;
-  w.BarajasFrente = backKey(g.s.Fundo);
-  w.BarajasDorso = backKey(g.s.Fundo + 1);
   for (int b = 2; b <= 10; b += 2) {
     w.ToolbarPlayer.Button(b).Image = "FRENTE";
     w.ToolbarPoker.Button(b).Image = "FRENTE";
   }
+}
+
+void InstallDesignPictures(Game& g) {
+  g.ui.main.BarajasFrente = BackKey(g.s.Fundo);
+  g.ui.main.BarajasDorso = BackKey(g.s.Fundo + 1);
 }
 
 void FrmSelFundos_Form_Activate(Game& g) { showDesigns(g); }
@@ -68,15 +60,15 @@ void FrmSelFundos_ToolbarCartas_ButtonClick(Game& g, int Index, int Button) {
   c.FundoEscolhido = (Button - 1) + (Index - 1) * 10;
   // The whole window shows the chosen design.
   for (int r = 1; r <= 2; ++r) {
-    for (int b = 2; b <= 10; b += 2) row(g, r).Button(b).Image = backKey(c.FundoEscolhido);
+    for (int b = 2; b <= 10; b += 2) row(g, r).Button(b).Image = BackKey(c.FundoEscolhido);
   }
 }
 
 void FrmSelFundos_Command1_Click(Game& g) {
   CardBackChooser& c = g.ui.dialogs.FrmSelFundos;
   if (c.FundoEscolhido == 0) return;
-  c.TesteFrente = backKey(c.FundoEscolhido);
-  c.TesteDorso = backKey(c.FundoEscolhido + 1);
+  c.TesteFrente = BackKey(c.FundoEscolhido);
+  c.TesteDorso = BackKey(c.FundoEscolhido + 1);
   Toolbar& preview = row(g, 3);
   for (int b = 2; b <= 10; b += 2) preview.Button(b).Image = b % 4 == 2 ? "FRENTE" : "DORSO";
 }

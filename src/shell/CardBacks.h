@@ -4,6 +4,8 @@ namespace poker {
 class Game;
 
 void MnuFundos_Click(Game& g);
+// The design `Fundo` goes under the card rows' keys "FRENTE" and "DORSO".
+void InstallDesignPictures(Game& g);
 void FrmSelFundos_Form_Activate(Game& g);
 void FrmSelFundos_Command2_Click(Game& g);  // "D e s f a z e r"
 // Index: the row (0 to 3); Button: the clicked button's position (1 to 10).

@@ -50,8 +50,12 @@ void MnuNova_Click(Game& g) {
   m.MnuVerCartas.Checked = false;
   m.MnuVerCartas.Enabled = false;
 
+  RefazMesa(g);
+}
+
+void RefazMesa(Game& g) {
   AjustaTelaBaralho(g);
-  w.LabelPlayerCaption[0].Caption = s.NomePlayer;
+  g.ui.main.LabelPlayerCaption[0].Caption = g.s.NomePlayer;
   ReparteFichas(g);
   MontaBaralho(g);
 }

@@ -4,6 +4,9 @@ class Game;
 
 // "Nova": the new-game settings and a fresh table.
 void MnuNova_Click(Game& g);
+// The last steps of a new game and of a load: the window's size, the
+// player's name label, both racks dealt afresh, the deck rebuilt.
+void RefazMesa(Game& g);
 // "Salvar" and "Carregar": the settings to and from a file of the player's.
 void MnuSalvar_Click(Game& g);
 void MnuCarregar_Click(Game& g);

@@ -1,11 +1,9 @@
-#include <cstdio>
 #include <string>
 
-#include "chips/Chips.h"
+#include "shell/CardBacks.h"
 #include "shell/NewGame.h"
 #include "shell/SavedGameFormat.h"
 #include "state/Game.h"
-#include "table/Startup.h"
 
 namespace poker {
 
@@ -14,15 +12,6 @@ namespace {
 constexpr const char* kSaveTitle = "Salvar a partida";
 constexpr const char* kLoadTitle = "Carregar a partida";
 constexpr const char* kFilter = "Partidas do PokerVORA (*.pokervora);;Todos os arquivos (*)";
-
-// The card pictures of the loaded design, so the backs drawn match `Fundo`.
-void installDesign(Game& g) {
-  char key[16];
-  std::snprintf(key, sizeof key, "Fundo%02d", g.s.Fundo);
-  g.ui.main.BarajasFrente = key;
-  std::snprintf(key, sizeof key, "Fundo%02d", g.s.Fundo + 1);
-  g.ui.main.BarajasDorso = key;
-}
 
 // The menu marks and the table after the settings have been loaded.
 void afterLoad(Game& g) {
@@ -53,10 +42,7 @@ void afterLoad(Game& g) {
   m.MnuVerCartas.Enabled = false;
   m.MnuVerCartas.Visible = false;
 
-  AjustaTelaBaralho(g);
-  w.LabelPlayerCaption[0].Caption = s.NomePlayer;
-  ReparteFichas(g);
-  MontaBaralho(g);
+  RefazMesa(g);
 }
 
 }  // namespace
@@ -107,7 +93,8 @@ void MnuCarregar_Click(Game& g) {
     return;
   }
   applySettings(*loaded, g.s);
-  installDesign(g);
+  // The loaded design is drawn at once, so the backs match `Fundo`.
+  InstallDesignPictures(g);
   afterLoad(g);
 }
 

@@ -1,6 +1,6 @@
 #include "state/Dialogs.h"
 
-#include <cstdio>
+#include "state/ImageLists.h"
 
 namespace poker {
 
@@ -60,12 +60,6 @@ void layText(TextDialog& d, std::string caption, std::string line, std::string t
   d.Label1.Visible = false;  // only the chip value has a currency label
 }
 
-std::string backKey(int picture) {
-  char key[16];
-  std::snprintf(key, sizeof key, "Fundo%02d", picture);
-  return key;
-}
-
 // A row of five card places: odd buttons are spacers, the even ones hold a
 // picture, as in the main window's card rows.
 void layCardPlaces(Toolbar& row, int top, const char* imageList) {
@@ -115,10 +109,10 @@ Dialogs::Dialogs() {
   layCardPlaces(c.ToolbarCartas[2], 2040, "ImageListReves");
   layCardPlaces(c.ToolbarCartas[3], 3660, "ImageListtESTE");
   for (int i = 1; i <= 5; ++i) {
-    c.ToolbarCartas[1].Button(2 * i).Image = backKey(2 * i - 1);
-    c.ToolbarCartas[2].Button(2 * i).Image = backKey(2 * (i + 5) - 1);
-    c.ToolbarCartas[3].Button(2 * i).Image = i % 2 == 1 ? "FRENTE" : "DORSO";
+    c.ToolbarCartas[1].Button(2 * i).Image = BackKey(2 * i - 1);
+    c.ToolbarCartas[2].Button(2 * i).Image = BackKey(2 * (i + 5) - 1);
   }
+  c.ResetPreview();
   c.Command1.Move(6840, 720, 555, 690);
   c.Command1.Caption = "OK";
 
@@ -135,6 +129,12 @@ Dialogs::Dialogs() {
   a.LblAuthor.Move(240, 2100, 5400, 780);
   a.LblAuthor.Caption = "Programação, arte visual, efeitos sonoros e música: equipe PokerVORA";
   a.Timer1.SetInterval(100);
+}
+
+void CardBackChooser::ResetPreview() {
+  TesteFrente = BackKey(1);
+  TesteDorso = BackKey(2);
+  for (int i = 1; i <= 5; ++i) ToolbarCartas[3].Button(2 * i).Image = i % 2 == 1 ? "FRENTE" : "DORSO";
 }
 
 }  // namespace poker

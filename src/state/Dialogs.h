@@ -42,6 +42,9 @@ struct CardBackChooser {
   // "DORSO": picture keys of the card-back designs ("Fundo01" ... "Fundo20").
   std::string TesteFrente = "Fundo01";
   std::string TesteDorso = "Fundo02";
+
+  // The preview row as the window is designed: design 1 under both keys.
+  void ResetPreview();
 };
 
 struct CreditsWindow {

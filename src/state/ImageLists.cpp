@@ -16,4 +16,10 @@ std::string StackKey(int value, int count) {
   return key;
 }
 
+std::string BackKey(int picture) {
+  char key[16];
+  std::snprintf(key, sizeof key, "Fundo%02d", picture);
+  return key;
+}
+
 }  // namespace poker

@@ -22,4 +22,8 @@ int CardTag(std::string_view card);
 // ImageListPotes: "F01_00" ... "F50_30", 124 stack pictures.
 std::string StackKey(int value, int count);
 
+// ImageListFundos: the card-back pictures "Fundo01" ... "Fundo20"; design k
+// is pictures 2k-1 (shown as "FRENTE") and 2k (shown as "DORSO").
+std::string BackKey(int picture);
+
 }  // namespace poker
