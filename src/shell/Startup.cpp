@@ -11,7 +11,8 @@ namespace poker {
 
 void attachAllHandlers(Game& g) {
   attachHandlers(g);
-  g.bindTimer(g.ui.dialogs.frmAbout.Timer1, [&g] { frmAbout_Timer1_Timer(g); });
+  // The credits' clock only counts towards the music's restart.
+  g.bindQuietTimer(g.ui.dialogs.frmAbout.Timer1, [&g] { frmAbout_Timer1_Timer(g); }, nullptr);
 }
 
 void Form_Initialize(Game& g) {

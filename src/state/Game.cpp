@@ -17,10 +17,22 @@ void Game::bindTimer(Timer& timer, std::function<void()> handler) {
   for (Binding& b : timers_) {
     if (b.timer == &timer) {
       b.handler = std::move(handler);
+      b.quiet = false;
+      b.changes = nullptr;
       return;
     }
   }
   timers_.push_back({&timer, std::move(handler)});
+}
+
+void Game::bindQuietTimer(Timer& timer, std::function<void()> handler, const Control* changes) {
+  bindTimer(timer, std::move(handler));
+  for (Binding& b : timers_) {
+    if (b.timer == &timer) {
+      b.quiet = true;
+      b.changes = changes;
+    }
+  }
 }
 
 void Game::handle(const std::function<void()>& handler) {
@@ -68,6 +80,8 @@ std::optional<std::int64_t> Game::nextDue(std::int64_t now) {
 void Game::fireDue(std::int64_t now) {
   // Fire one tick at a time, earliest first; a handler may change any timer
   // (or wait, and so come back here), so look again after each.
+  bool quietOnly = static_cast<bool>(onRedraw);
+  std::vector<const Control*> changed;
   for (;;) {
     if (closed_) return;
     Binding* first = nullptr;
@@ -78,9 +92,18 @@ void Game::fireDue(std::int64_t now) {
     if (!first) break;
     // The next tick counts from this one; a late tick is not caught up on.
     first->due = std::max(first->due + first->timer->Interval(), now + 1);
+    if (!first->quiet) {
+      quietOnly = false;
+    } else if (first->changes && std::find(changed.begin(), changed.end(), first->changes) == changed.end()) {
+      changed.push_back(first->changes);
+    }
     first->handler();
   }
-  refresh();
+  if (!quietOnly) {
+    refresh();
+    return;
+  }
+  for (const Control* c : changed) onRedraw(*c);
 }
 
 }  // namespace poker

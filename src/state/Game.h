@@ -31,6 +31,10 @@ class Game final : public TimerSource {
 
   // Connects a window timer with its tick handler (again: replaces it).
   void bindTimer(Timer& timer, std::function<void()> handler);
+  // The same for a clock whose ticks change nothing on the Screen but the
+  // one control named (or nothing, for nullptr): after ticks of such clocks
+  // alone the skin redraws only that control, not the whole window.
+  void bindQuietTimer(Timer& timer, std::function<void()> handler, const Control* changes);
 
   // The main window's keyboard focus: the handlers bound to its controls and
   // the keystrokes sent to it (state/Focus.h).
@@ -44,6 +48,8 @@ class Game final : public TimerSource {
   // the timers.
   void refresh();
   std::function<void()> onRefresh;
+  // Redraws one control after a quiet clock's ticks. Unset: a full refresh.
+  std::function<void(const Control&)> onRedraw;
 
   // Told of every amount asked of a chip move from a rack to the table,
   // before it is capped at the rack: lets a test see a move that should
@@ -60,6 +66,8 @@ class Game final : public TimerSource {
   struct Binding {
     Timer* timer;
     std::function<void()> handler;
+    bool quiet = false;
+    const Control* changes = nullptr;
     std::uint64_t seen = 0;  // the timer's Armed count when its due time was set
     std::int64_t due = 0;
     bool scheduled = false;

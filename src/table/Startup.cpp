@@ -59,7 +59,9 @@ void closeMainWindow(Game& g) {
 
 void attachHandlers(Game& g) {
   g.bindTimer(g.ui.main.TimerEspera, [&g] { TimerEspera_Timer(g); });
-  g.bindTimer(g.ui.main.Timer1, [&g] { Timer1_Timer(g); });
+  // The music clock ticks ten times a second all game long and shows only
+  // in the diagnostic line.
+  g.bindQuietTimer(g.ui.main.Timer1, [&g] { Timer1_Timer(g); }, &g.ui.main.LblMusicTime);
   g.bindTimer(g.ui.shuffle.Timer1, [&g] { FrmBarajando_Timer1_Timer(g); });
   attachChipHandlers(g);
   MainWindow& w = g.ui.main;

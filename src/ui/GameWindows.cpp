@@ -8,8 +8,13 @@ GameWindows::GameWindows(Game& game) : main(game), shuffle(game, &main), dialogs
     shuffle.render();
     dialogs.render();
   };
+  // Only the main window's diagnostic line follows a quiet clock.
+  game_.onRedraw = [this](const Control& c) { main.redraw(c); };
 }
 
-GameWindows::~GameWindows() { game_.onRefresh = nullptr; }
+GameWindows::~GameWindows() {
+  game_.onRefresh = nullptr;
+  game_.onRedraw = nullptr;
+}
 
 }  // namespace poker::ui

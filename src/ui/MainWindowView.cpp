@@ -176,6 +176,7 @@ LabelView* MainWindowView::makeLabel(QWidget* parent, const Label& model, const 
     const QString t = text(shown);
     if (l->text() != t) l->setText(t);
   });
+  labelTexts_.emplace_back(&model, appliers_.size() - 1);
   return l;
 }
 
@@ -394,6 +395,15 @@ void MainWindowView::render() {
     if (form.Visible) activateWindow();
   }
   mirrorFocus();
+}
+
+void MainWindowView::redraw(const Control& model) {
+  rendering_ = true;
+  for (BoundControl& b : bound_)
+    if (b.model == &model) b.apply();
+  for (const auto& [control, index] : labelTexts_)
+    if (control == &model) appliers_[index]();
+  rendering_ = false;
 }
 
 QWidget* MainWindowView::widgetOf(const Control& model) const {

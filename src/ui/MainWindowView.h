@@ -25,6 +25,8 @@ class MainWindowView : public QWidget {
   ~MainWindowView() override;
   // Brings every widget in line with the Screen, the keyboard focus too.
   void render();
+  // Brings one control in line after a tick that changed nothing else.
+  void redraw(const Control& model);
   // The widget that draws a control (nullptr for one it does not draw).
   QWidget* widgetOf(const Control& model) const;
   // The popup menu that the right button opens between hands.
@@ -70,6 +72,8 @@ class MainWindowView : public QWidget {
   // texts and pictures (a label's text may wait while it is covered).
   std::vector<BoundControl> bound_;
   std::vector<std::function<void()>> appliers_;
+  // Which of appliers_ draws each label's text.
+  std::vector<std::pair<const Control*, std::size_t>> labelTexts_;
   std::vector<std::pair<const Control*, QWidget*>> widgets_;
   // The command buttons in the window's tab order, with what a click runs.
   struct Command {

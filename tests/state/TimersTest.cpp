@@ -57,5 +57,39 @@ TEST_F(Timers, NothingFiresOnceTheWindowIsClosed) {
   EXPECT_EQ(ticks.size(), 2U);
 }
 
+// A clock whose ticks change one control asks the skin to redraw just that
+// control; any other tick in the same round brings the full refresh back.
+TEST_F(Timers, AQuietClockRedrawsOnlyWhatItChanges) {
+  Label line;
+  game.bindQuietTimer(fast, [this] { ticks.emplace_back(platform.events_.now(), 'q'); }, &line);
+  std::vector<std::pair<std::int64_t, const Control*>> redrawn;
+  std::vector<std::int64_t> refreshed;
+  game.onRedraw = [&](const Control& c) { redrawn.emplace_back(platform.events_.now(), &c); };
+  game.onRefresh = [&] { refreshed.push_back(platform.events_.now()); };
+  fast.SetInterval(100);
+  fast.SetEnabled(true);
+  slow.SetInterval(250);
+  slow.SetEnabled(true);
+  platform.events_.runUntil(300);
+  const std::vector<std::pair<std::int64_t, const Control*>> expectedRedraws = {
+      {100, &line}, {200, &line}, {300, &line}};
+  EXPECT_EQ(redrawn, expectedRedraws);
+  EXPECT_EQ(refreshed, std::vector<std::int64_t>{250});
+
+  // Without a skin that redraws one control, every tick refreshes all.
+  game.onRedraw = nullptr;
+  refreshed.clear();
+  platform.events_.runUntil(400);
+  EXPECT_EQ(refreshed, std::vector<std::int64_t>{400});
+
+  // Bound again as an ordinary clock, it is no longer quiet.
+  game.bindTimer(fast, [] {});
+  game.onRedraw = [&](const Control& c) { redrawn.emplace_back(platform.events_.now(), &c); };
+  refreshed.clear();
+  platform.events_.runUntil(500);
+  EXPECT_EQ(refreshed, std::vector<std::int64_t>{500});
+  EXPECT_EQ(redrawn.size(), 3U);
+}
+
 }  // namespace
 }  // namespace poker::testing

@@ -56,6 +56,30 @@ TEST_F(Skin, PaintsTheTableColour) {
   EXPECT_EQ(QColor(felt), ui::kTableColour);
 }
 
+// The music clock ticks ten times a second all game long: its ticks redraw
+// the diagnostic line and nothing else of the window.
+TEST_F(Skin, AMusicTickRedrawsOnlyTheDiagnosticLine) {
+  ui::GameWindows windows(game);
+  Form_Initialize(game);
+  s.VerBaralho = true;  // the deck view leaves the diagnostic line uncovered
+  AjustaTelaBaralho(game);
+  game.refresh();
+  auto* line = qobject_cast<QLabel*>(windows.main.widgetOf(w.LblMusicTime));
+  auto* chips = qobject_cast<QLabel*>(windows.main.widgetOf(w.LabelPlayerFichas));
+  ASSERT_TRUE(line && chips);
+  const QString before = chips->text();
+
+  w.LabelPlayerFichas.Caption = "777 Fichas";  // changed outside any handler
+  platform.events_.runUntil(now() + 350);
+  EXPECT_EQ(line->text().toStdString(), w.LblMusicTime.Caption);
+  EXPECT_NE(line->text().toStdString().find("MusicTime = " + std::to_string(s.MusicTime)),
+            std::string::npos);
+  EXPECT_EQ(chips->text(), before);
+
+  game.refresh();
+  EXPECT_EQ(chips->text(), "777 Fichas");
+}
+
 // Closing the real window in the middle of a wait: the wait ends, the closing
 // steps run once, and nothing touches a widget that is gone.
 TEST(RealWindow, ClosingDuringAWaitEndsItCleanly) {
