@@ -2,12 +2,14 @@
 // event loop - with a scripted player (he calls what the computer bets,
 // keeps his cards and asks for the showdown), and prints the resident memory
 // after chosen hands and the peak at the end.
-// Usage: bench_perf_game [--sound] [--speed K] [--hands N] [--at A,B,...]
+// Usage: bench_perf_game [--sound] [--speed K] [--hands N] [--at A,B,...] [--smaps FILE]
 //   --sound  turns the sound effects and the music on first, as the menu does
 //   --speed  runs the game's clock K times faster (every wait K times shorter)
+//   --smaps  copies the process's memory map with its sizes into FILE at the end
 #include <QApplication>
 #include <QFont>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -55,10 +57,12 @@ int main(int argc, char** argv) {
   double speed = 1;
   int hands = 3;
   std::set<int> at;
+  const char* smaps = nullptr;
   for (int i = 1; i < argc; ++i) {
     if (!std::strcmp(argv[i], "--sound")) sound = true;
     else if (!std::strcmp(argv[i], "--speed") && i + 1 < argc) speed = std::atof(argv[++i]);
     else if (!std::strcmp(argv[i], "--hands") && i + 1 < argc) hands = std::atoi(argv[++i]);
+    else if (!std::strcmp(argv[i], "--smaps") && i + 1 < argc) smaps = argv[++i];
     else if (!std::strcmp(argv[i], "--at") && i + 1 < argc) {
       std::istringstream list(argv[++i]);
       std::string n;
@@ -68,7 +72,9 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("PokerVORA"));
   QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 8));
-  poker::bench::ScaledPlatform platform(std::make_unique<poker::QtSoundDevice>(), speed);
+  auto device = std::make_unique<poker::QtSoundDevice>();
+  const poker::QtSoundDevice& sounds = *device;
+  poker::bench::ScaledPlatform platform(std::move(device), speed);
 
   // The script polls between the game's own events: the first hand is dealt
   // inside the game's waits, and an answer is only given once the player's
@@ -77,8 +83,10 @@ int main(int argc, char** argv) {
   script.setInterval(1);
   return poker::runPokerVora(app, platform, [&](Game& game, poker::ui::GameWindows&) {
     QObject::connect(&script, &QTimer::timeout, &app,
-                     [&game, &at, sound, hands, hand = 1, busy = false, soundSet = false]() mutable {
+                     [&game, &at, &sounds, smaps, sound, hands, hand = 1, busy = false,
+                      soundSet = false, mostOpen = 0]() mutable {
       if (busy || game.closed()) return;
+      mostOpen = std::max(mostOpen, sounds.openFiles());
       busy = true;
       if (sound && !soundSet) {
         game.handle([&game] { poker::MnuEfeitos_Click(game); });
@@ -95,7 +103,17 @@ int main(int argc, char** argv) {
         if (hand == hands) {
           std::printf("hands=%d rss_kb=%ld peak_kb=%ld media_mappings=%d\n", hand, statusKb("VmRSS"),
                       statusKb("VmHWM"), mediaMappings());
+          // Where it lies: heaps and stacks, or mapped files (the media
+          // backend's libraries); and what holds it: threads (the backend
+          // runs several per player) and the sound files open, now and at most.
+          std::printf("rss_anon_kb=%ld rss_file_kb=%ld threads=%ld open_files=%d most_open=%d\n",
+                      statusKb("RssAnon"), statusKb("RssFile"), statusKb("Threads"),
+                      sounds.openFiles(), mostOpen);
           std::fflush(stdout);
+          if (smaps) {
+            std::ifstream in("/proc/self/smaps");
+            std::ofstream(smaps) << in.rdbuf();
+          }
           std::_Exit(0);
         }
         ++hand;

@@ -247,5 +247,58 @@ TEST_F(RealSound, AFileThatCannotPlayIsSilentAndHarmless) {
   }
 }
 
+// Every player is a whole media pipeline with its threads: a file that opens
+// takes over the player of a stopped one, which the game cannot tell, since
+// a stopped file plays from its start either way. A paused file keeps its
+// player and its place, and a player that failed is not used again.
+TEST_F(RealSound, AFileThatOpensTakesOverTheStoppedFilesPlayer) {
+  write("ENDED.WAV", toneWav(200));
+  write("PAUSED.WAV", toneWav(4000));
+  write("BROKEN.WAV", "not a sound at all");
+  write("NEXT.WAV", toneWav(300));
+  for (const char* f : {"ENDED.WAV", "PAUSED.WAV", "BROKEN.WAV"}) device.execute(std::string("Play ") + f);
+  device.flush();
+  QMediaPlayer* const endedPlayer = device.player("ENDED.WAV");
+  QMediaPlayer* const pausedPlayer = device.player("PAUSED.WAV");
+  QMediaPlayer* const brokenPlayer = device.player("BROKEN.WAV");
+  ASSERT_TRUE(endedPlayer && pausedPlayer && brokenPlayer);
+  ASSERT_TRUE(waitFor([&] {
+    return endedPlayer->mediaStatus() == QMediaPlayer::EndOfMedia &&
+           brokenPlayer->error() != QMediaPlayer::NoError && pausedPlayer->position() >= 300;
+  }));
+  device.execute("Pause PAUSED.WAV");
+  device.flush();
+  const qint64 pausedAt = pausedPlayer->position();
+  EXPECT_EQ(device.openFiles(), 3);  // nothing closes before another file opens
+
+  device.execute("Play NEXT.WAV");
+  device.flush();
+  EXPECT_EQ(device.player("NEXT.WAV"), endedPlayer);
+  EXPECT_EQ(device.player("ENDED.WAV"), nullptr);
+  EXPECT_EQ(device.player("BROKEN.WAV"), nullptr);
+  EXPECT_EQ(device.player("PAUSED.WAV"), pausedPlayer);
+  EXPECT_EQ(pausedPlayer->playbackState(), QMediaPlayer::PausedState);
+  EXPECT_EQ(device.openFiles(), 2);
+  // The taken player plays its new file whole, from the start.
+  EXPECT_EQ(endedPlayer->playbackState(), QMediaPlayer::PlayingState);
+  ASSERT_TRUE(waitFor([p = endedPlayer] { return p->mediaStatus() == QMediaPlayer::EndOfMedia; }));
+  EXPECT_EQ(endedPlayer->error(), QMediaPlayer::NoError);
+  EXPECT_EQ(endedPlayer->position(), 300);
+
+  // A closed file played again opens afresh and plays whole; the paused one
+  // goes on from its place.
+  device.execute("Play ENDED.WAV");
+  device.execute("Play PAUSED.WAV");
+  device.flush();
+  QMediaPlayer* const again = device.player("ENDED.WAV");
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(device.player("NEXT.WAV"), nullptr);
+  EXPECT_EQ(pausedPlayer->playbackState(), QMediaPlayer::PlayingState);
+  EXPECT_GE(pausedPlayer->position(), pausedAt);
+  ASSERT_TRUE(waitFor([again] { return again->mediaStatus() == QMediaPlayer::EndOfMedia; }));
+  EXPECT_EQ(again->error(), QMediaPlayer::NoError);
+  EXPECT_EQ(again->position(), 200);
+}
+
 }  // namespace
 }  // namespace poker::testing

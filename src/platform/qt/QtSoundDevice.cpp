@@ -7,6 +7,10 @@
 #include <QUrl>
 #include <optional>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace poker {
 
 struct QtSoundDevice::OpenFile {
@@ -54,6 +58,15 @@ std::optional<QString> findIgnoringCase(const QString& absolute) {
     if (!dir.cd(name)) return std::nullopt;
   }
   return std::nullopt;
+}
+
+// The media backend runs several threads for every player, and the C library
+// would give each new thread a heap of its own, kept for the life of the
+// process: the heaps that exist already serve these few threads as well.
+void shareHeapsAmongThreads() {
+#ifdef __GLIBC__
+  mallopt(M_ARENA_MAX, 2);
+#endif
 }
 
 }  // namespace
@@ -135,6 +148,33 @@ void QtSoundDevice::run(const Command& c) {
   }
 }
 
+std::unique_ptr<QtSoundDevice::OpenFile> QtSoundDevice::playerForNewFile() {
+  // A stopped player - its file played to the end, or stopped - is taken
+  // over, which closes its file: played again, that file would start from
+  // the beginning all the same. This keeps no more players than sounds play
+  // at once, and a taken player opens a file in a fraction of the time a new
+  // one takes. A player that failed is let go instead.
+  std::unique_ptr<OpenFile> taken;
+  for (auto it = open_.begin(); it != open_.end();) {
+    const QMediaPlayer& p = *it->second->player;
+    if (p.error() != QMediaPlayer::NoError) {
+      it = open_.erase(it);
+    } else if (!taken && p.playbackState() == QMediaPlayer::StoppedState) {
+      taken = std::move(it->second);
+      it = open_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  if (taken) return taken;
+  shareHeapsAmongThreads();
+  auto opened = std::make_unique<OpenFile>();
+  opened->output = std::make_unique<QAudioOutput>();
+  opened->player = std::make_unique<QMediaPlayer>();
+  opened->player->setAudioOutput(opened->output.get());
+  return opened;
+}
+
 void QtSoundDevice::play(const QString& absolute) {
   const QString key = keyOf(absolute);
   auto it = open_.find(key);
@@ -148,10 +188,7 @@ void QtSoundDevice::play(const QString& absolute) {
     if (!file) return;
     const QFileInfo info(*file);
     if (!info.isReadable() || info.size() == 0) return;
-    auto opened = std::make_unique<OpenFile>();
-    opened->output = std::make_unique<QAudioOutput>();
-    opened->player = std::make_unique<QMediaPlayer>();
-    opened->player->setAudioOutput(opened->output.get());
+    std::unique_ptr<OpenFile> opened = playerForNewFile();
     opened->player->setSource(QUrl::fromLocalFile(*file));
     it = open_.emplace(key, std::move(opened)).first;
   }

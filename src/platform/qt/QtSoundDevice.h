@@ -4,7 +4,10 @@
 // path: "Play" opens the file if needed and plays it (a finished file from
 // the start, a paused one from where it stopped), "Pause", "Stop", "Close",
 // and "Close All". Paths are relative to the current folder, with
-// backslashes, and match file and folder names regardless of case.
+// backslashes, and match file and folder names regardless of case. A file
+// that opens takes over the player of a stopped one (played to its end, or
+// stopped), which closes that file: each player is a whole media pipeline
+// with its threads, and a stopped file plays from its start anyway.
 //
 // A command returns at once: its path is taken from the current folder then,
 // and the player is worked on from the event loop, since opening and closing
@@ -50,6 +53,7 @@ class QtSoundDevice final : public SoundDevice {
   struct OpenFile;
   void run(const Command& c);
   void play(const QString& path);
+  std::unique_ptr<OpenFile> playerForNewFile();
 
   std::vector<Command> pending_;
   std::map<QString, std::unique_ptr<OpenFile>> open_;
