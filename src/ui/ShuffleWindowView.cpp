@@ -1,6 +1,7 @@
 #include "ui/ShuffleWindowView.h"
 
 #include <QCloseEvent>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
@@ -60,6 +61,13 @@ void ShuffleWindowView::render() {
                                                    : QGuiApplication::primaryScreen()->availableGeometry();
     move(area.center() - rect().center());
     QWidget::show();
+    // The caption is the first text the game draws, and the first text loads
+    // the fonts (their configuration and their list), which takes longer than
+    // drawing the piles: loaded beside that, they are ready for the caption.
+    if (!fontsLoaded_.valid())
+      fontsLoaded_ = std::async(std::launch::async, [f = label_->font(), t = label_->text()] {
+        QFontMetricsF(f).horizontalAdvance(t);
+      });
   } else if (!show && isVisible()) {
     hide();
     // The keys go back to the table, with or without a window manager to

@@ -3,6 +3,7 @@
 // is shuffled. Modal: while it shows, the main window takes no input.
 #include <QWidget>
 #include <array>
+#include <future>
 #include <string>
 
 #include "state/Game.h"
@@ -31,6 +32,7 @@ class ShuffleWindowView : public QWidget {
   QLabel* label_ = nullptr;
   // The texts as last shown: the music clock refreshes ten times a second.
   std::string shownLabel_{"\x01"}, shownCaption_{"\x01"};
+  std::future<void> fontsLoaded_;  // waited for when the window goes
 };
 
 }  // namespace poker::ui

@@ -6,8 +6,10 @@
 #include <QPainterPath>
 #include <QRectF>
 #include <QString>
+#include <vector>
 
 class QPainter;
+class QPen;
 
 namespace poker::ui::art {
 
@@ -32,6 +34,18 @@ QFont artFont(bool serif, qreal pixelSize, QFont::Weight weight = QFont::Bold);
 // Text as a path whose ink box is centred on a point; drawing text as a path
 // scales exactly with the picture.
 QPainterPath centredText(const QString& text, const QFont& font, QPointF centre);
+
+// One family of parallel lines: those where dot(normal, P) is one of the
+// offsets (normal of length 1, offsets ascending).
+struct HatchLines {
+  QPointF normal;
+  std::vector<double> offsets;
+};
+// The lines stroked with a solid pen across `area`, rounded out to whole
+// pixels; the painter's clip trims them. Each line is laid over the ones
+// before it, as when they are stroked one by one.
+void hatch(QPainter& p, const QRectF& area, const std::vector<HatchLines>& families,
+           const QPen& pen);
 
 // A stable pseudo-random number in [0, 1) for (seed, index).
 double jitter(unsigned seed, unsigned index);

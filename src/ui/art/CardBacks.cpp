@@ -31,13 +31,16 @@ void fillPanel(QPainter& p, const QColor& top, const QColor& bottom) {
   p.fillRect(kPanel, g);
 }
 
-// Two families of parallel diagonal lines.
+// Two families of parallel diagonal lines across the panel: x - y = d and
+// x + y = d + kCardH.
 void lattice(QPainter& p, double spacing, const QPen& pen) {
-  p.setPen(pen);
+  const double r = 1 / std::sqrt(2.0);
+  HatchLines down{QPointF(r, -r), {}}, up{QPointF(r, r), {}};
   for (double d = -kCardH; d < kCardW + kCardH; d += spacing) {
-    p.drawLine(QPointF(d, 0), QPointF(d + kCardH, kCardH));
-    p.drawLine(QPointF(d, kCardH), QPointF(d + kCardH, 0));
+    down.offsets.push_back(d * r);
+    up.offsets.push_back((d + kCardH) * r);
   }
+  hatch(p, kPanel, {down, up}, pen);
 }
 
 void innerFrame(QPainter& p, const QColor& c, double inset, double width) {
