@@ -16,7 +16,7 @@
 
 #include "common/CallingPlayer.h"
 #include "platform/qt/QtPlatform.h"
-#include "platform/qt/QtSoundDevice.h"
+#include "platform/qt/LazySoundDevice.h"
 #include "shell/Startup.h"
 #include "state/Focus.h"
 #include "table/Startup.h"
@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   app.setQuitOnLastWindowClosed(false);
   const int hands = argc > 1 ? std::atoi(argv[1]) : 3;
-  poker::QtPlatform platform(std::make_unique<poker::QtSoundDevice>());
+  poker::QtPlatform platform(std::make_unique<poker::LazySoundDevice>());
   Game game(platform);
   poker::attachHandlers(game);
   poker::ui::GameWindows windows(game);

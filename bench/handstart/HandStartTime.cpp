@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "platform/qt/QtPlatform.h"
-#include "platform/qt/QtSoundDevice.h"
+#include "platform/qt/LazySoundDevice.h"
 #include "hand/HandStart.h"
 #include "shell/Startup.h"
 #include "table/Startup.h"
@@ -15,7 +15,7 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const int hands = argc > 1 ? std::atoi(argv[1]) : 3;
-  poker::QtPlatform platform(std::make_unique<poker::QtSoundDevice>());
+  poker::QtPlatform platform(std::make_unique<poker::LazySoundDevice>());
   poker::Game game(platform);
   poker::attachHandlers(game);
   poker::ui::GameWindows windows(game);

@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QFont>
 #include <QTimer>
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -21,7 +20,7 @@
 #include "ScaledPlatform.h"
 #include "app/PokerApp.h"
 #include "common/CallingPlayer.h"
-#include "platform/qt/QtSoundDevice.h"
+#include "platform/qt/LazySoundDevice.h"
 #include "shell/Menu.h"
 #include "state/Focus.h"
 #include "ui/GameWindows.h"
@@ -46,7 +45,9 @@ int mediaMappings() {
   std::string line;
   int n = 0;
   while (std::getline(in, line))
-    if (line.find("libgst") != std::string::npos || line.find("/gstreamer-1.0/") != std::string::npos) ++n;
+    if (line.find("libgst") != std::string::npos || line.find("/gstreamer-1.0/") != std::string::npos ||
+        line.find("libQt6Multimedia") != std::string::npos)
+      ++n;
   return n;
 }
 
@@ -72,9 +73,8 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("PokerVORA"));
   QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 8));
-  auto device = std::make_unique<poker::QtSoundDevice>();
-  const poker::QtSoundDevice& sounds = *device;
-  poker::bench::ScaledPlatform platform(std::move(device), speed);
+  // The program's own device: the media library loads on the first sound.
+  poker::bench::ScaledPlatform platform(std::make_unique<poker::LazySoundDevice>(), speed);
 
   // The script polls between the game's own events: the first hand is dealt
   // inside the game's waits, and an answer is only given once the player's
@@ -83,10 +83,9 @@ int main(int argc, char** argv) {
   script.setInterval(1);
   return poker::runPokerVora(app, platform, [&](Game& game, poker::ui::GameWindows&) {
     QObject::connect(&script, &QTimer::timeout, &app,
-                     [&game, &at, &sounds, smaps, sound, hands, hand = 1, busy = false,
-                      soundSet = false, mostOpen = 0]() mutable {
+                     [&game, &at, smaps, sound, hands, hand = 1, busy = false,
+                      soundSet = false]() mutable {
       if (busy || game.closed()) return;
-      mostOpen = std::max(mostOpen, sounds.openFiles());
       busy = true;
       if (sound && !soundSet) {
         game.handle([&game] { poker::MnuEfeitos_Click(game); });
@@ -104,11 +103,10 @@ int main(int argc, char** argv) {
           std::printf("hands=%d rss_kb=%ld peak_kb=%ld media_mappings=%d\n", hand, statusKb("VmRSS"),
                       statusKb("VmHWM"), mediaMappings());
           // Where it lies: heaps and stacks, or mapped files (the media
-          // backend's libraries); and what holds it: threads (the backend
-          // runs several per player) and the sound files open, now and at most.
-          std::printf("rss_anon_kb=%ld rss_file_kb=%ld threads=%ld open_files=%d most_open=%d\n",
-                      statusKb("RssAnon"), statusKb("RssFile"), statusKb("Threads"),
-                      sounds.openFiles(), mostOpen);
+          // backend's libraries); and the threads (the backend runs several
+          // per player).
+          std::printf("rss_anon_kb=%ld rss_file_kb=%ld threads=%ld\n", statusKb("RssAnon"),
+                      statusKb("RssFile"), statusKb("Threads"));
           std::fflush(stdout);
           if (smaps) {
             std::ifstream in("/proc/self/smaps");

@@ -25,7 +25,7 @@ threads() {
         END {print t, ns, n}' "$t/status"; } 2>/dev/null || true
   done
 }
-mapped() { grep -cE 'libgst|/gstreamer-1.0/|multimedia/' "/proc/$pid/maps" || true; }
+mapped() { grep -cE 'libgst|/gstreamer-1.0/|multimedia/|libQt6Multimedia' "/proc/$pid/maps" || true; }
 t0=$(ticks); threads >"$tmp/s0"; sleep "$secs"; t1=$(ticks); threads >"$tmp/s1"
 # Threads alive at both ends, plus all of a thread born meanwhile.
 read -r oncpu woken < <(awk 'NR == FNR {c[$1] = $2; w[$1] = $3; next}

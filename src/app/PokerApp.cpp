@@ -4,7 +4,7 @@
 #include <QTimer>
 
 #include "platform/qt/QtPlatform.h"
-#include "platform/qt/QtSoundDevice.h"
+#include "platform/qt/LazySoundDevice.h"
 #include "shell/Startup.h"
 #include "table/Startup.h"
 #include "ui/GameWindows.h"
@@ -48,7 +48,7 @@ int runPokerVora(QApplication& app, Platform& platform,
 }
 
 int runPokerVora(QApplication& app, const std::function<void(ui::MainWindowView&)>& onShown) {
-  QtPlatform platform(std::make_unique<QtSoundDevice>());
+  QtPlatform platform(std::make_unique<LazySoundDevice>());
   std::unique_ptr<ShownWatcher> watcher;
   return runPokerVora(app, platform, [&](Game&, ui::GameWindows& windows) {
     if (!onShown) return;

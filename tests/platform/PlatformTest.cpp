@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <set>
 
+#include "platform/qt/LazySoundDevice.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/test/TestPlatform.h"
+#include "platform/test/ToneWav.h"
 
 namespace poker {
 namespace {
@@ -183,6 +187,48 @@ TEST(ScriptedRandom, YieldsChosenDrawsAndRecordsReseeds) {
   EXPECT_LT(fallback, 1.0F);
   EXPECT_EQ(r.reseeds, std::vector<float>{0.75F});
   EXPECT_EQ(r.drawn, 3);
+}
+
+// The sound device loads with the first file played, from the module beside
+// the program; until then no command has anything to act on.
+TEST(LazySoundDevice, LoadsTheModuleOnTheFirstPlayOnly) {
+  LazySoundDevice device;
+  for (const char* c : {"Close All", "Stop X.WAV", "Pause X.WAV", "Close X.WAV", "Playx", "", "Play"})
+    device.execute(c);
+  EXPECT_EQ(device.loaded(), nullptr);
+  device.execute("  pLAY NENHUM.WAV");
+  ASSERT_NE(device.loaded(), nullptr);
+  SoundDevice* const first = device.loaded();
+  // The module's device plays a real file and closes it, through the event loop.
+  QTemporaryDir folder;
+  QFile tone(folder.filePath("TOM.WAV"));
+  ASSERT_TRUE(tone.open(QIODevice::WriteOnly));
+  tone.write(testing::toneWav(100));
+  tone.close();
+  device.execute("Play " + tone.fileName().toStdString());
+  QCoreApplication::processEvents();
+  device.execute("Close All");
+  QCoreApplication::processEvents();
+  EXPECT_EQ(device.loaded(), first);
+}
+
+// Without its module the game plays on in silence, and says why once.
+TEST(LazySoundDevice, AModuleThatCannotLoadIsToldOnceAndPlaysNothing) {
+  QTemporaryDir folder;
+  QFile notAModule(folder.filePath("pokervora_sound.so"));
+  ASSERT_TRUE(notAModule.open(QIODevice::WriteOnly));
+  notAModule.write("not a module");
+  notAModule.close();
+  for (const QString& path : {folder.filePath("missing.so"), notAModule.fileName()}) {
+    LazySoundDevice device(path.toStdString());
+    ::testing::internal::CaptureStderr();
+    device.execute("Play A.WAV");
+    device.execute("Play B.WAV");
+    const std::string told = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(device.loaded(), nullptr);
+    EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
+    EXPECT_EQ(told.rfind("PokerVORA: sem som: ", 0), 0U) << told;
+  }
 }
 
 }  // namespace
