@@ -14,14 +14,22 @@
 // event loop (a sound device that waits, a settings store that hangs).
 #include "FaultGame.h"
 
+#include <execinfo.h>
+#include <pthread.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTimer>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
+#include <mutex>
 #include <string>
+#include <thread>
 
 #include "app/PokerApp.h"
 #include "hand/BettingButtons.h"
@@ -108,6 +116,74 @@ class WaitMeter {
   std::string worstWhat_ = "-";
 };
 
+// A game that stops is told with where it stopped, well before the case's
+// time limit: an event loop that no longer turns (something it called
+// blocks) with the stack of the main thread, and a loop that turns with no
+// answer to give with the phase and the buttons.
+constexpr auto kBlockedAfter = std::chrono::seconds(20);
+constexpr qint64 kStuckAfterMs = 60000;
+
+void tellMainStack(int) {
+  static const char head[] = "BLOCKED: the event loop stopped turning; main thread:\n";
+  (void)!::write(2, head, sizeof head - 1);
+  void* frames[64];
+  backtrace_symbols_fd(frames, backtrace(frames, 64), 2);
+}
+
+class LoopWatch {
+ public:
+  LoopWatch() : main_(pthread_self()) {
+    void* warm[1];
+    backtrace(warm, 1);  // loads what it needs now, not inside the signal
+    signal(SIGUSR2, tellMainStack);
+    beat_.setInterval(250);
+    QObject::connect(&beat_, &QTimer::timeout, [this] { last_ = now(); });
+    beat_.start();
+    last_ = now();
+    watcher_ = std::thread([this] { watch(); });
+  }
+  ~LoopWatch() {
+    {
+      std::lock_guard<std::mutex> lock(m_);
+      done_ = true;
+    }
+    cv_.notify_all();
+    watcher_.join();
+  }
+
+ private:
+  static std::int64_t now() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+  }
+  void watch() {
+    std::unique_lock<std::mutex> lock(m_);
+    while (!cv_.wait_for(lock, std::chrono::seconds(1), [this] { return done_; })) {
+      if (now() - last_ < std::chrono::milliseconds(kBlockedAfter).count()) continue;
+      pthread_kill(main_, SIGUSR2);
+      std::this_thread::sleep_for(std::chrono::seconds(1));
+      std::_Exit(4);
+    }
+  }
+  pthread_t main_;
+  QTimer beat_;
+  std::atomic<std::int64_t> last_{0};
+  std::thread watcher_;
+  std::mutex m_;
+  std::condition_variable cv_;
+  bool done_ = false;
+};
+
+std::string buttonsShown(const MainWindow& w) {
+  std::string list;
+  for (const CommandButton* b :
+       {&w.CmdAcabei[0], &w.CmdAcabei[1], &w.CmdPago, &w.CmdTudo, &w.CmdConfrontar, &w.CmdMaisUma,
+        &w.CmdSair[0], &w.CmdSair[1], &w.CmdSair[2]})
+    if (canTakeFocus(*b)) list += " \"" + b->Caption + "\"";
+  return list.empty() ? " none" : list;
+}
+
 // The player's next answer within a hand, or nothing when the hand is over.
 std::function<void()> nextAnswer(Game& g, bool& allIn) {
   MainWindow& w = g.ui.main;
@@ -171,6 +247,9 @@ int playScriptedGame(QApplication& app, int hands) {
   game.ui.main.Menu.MnuEfeitos.Checked = game.ui.main.Menu.MnuMusica.Checked = true;
   s.Carregando = true;
 
+  LoopWatch watch;
+  QElapsedTimer sinceAnswer;
+  sinceAnswer.start();
   bool allIn = false;
   QTimer player;
   player.setSingleShot(true);
@@ -178,8 +257,16 @@ int playScriptedGame(QApplication& app, int hands) {
   QObject::connect(&player, &QTimer::timeout, [&] {
     if (game.closed()) return app.quit();
     if (auto answer = nextAnswer(game, allIn)) {
+      sinceAnswer.restart();
       game.handle(answer);
     } else if (!game.ui.main.FraMaisUma.Visible) {
+      if (sinceAnswer.elapsed() > kStuckAfterMs) {
+        std::printf("STUCK: no answer for %lld s, phase \"%s\", buttons:%s\n",
+                    static_cast<long long>(sinceAnswer.elapsed() / 1000), s.Jogosessao.str().c_str(),
+                    buttonsShown(game.ui.main).c_str());
+        std::fflush(stdout);
+        return app.exit(5);
+      }
       return player.start();  // the game is still closing itself
     } else if (played >= hands) {
       game.handle([&] { CmdSair_Click(game, 2); });
@@ -188,6 +275,7 @@ int playScriptedGame(QApplication& app, int hands) {
       if (s.FichasPlayer == 0 || s.FichasPoker == 0) result("at-once");
       ++played;
       allIn = false;
+      sinceAnswer.restart();
       game.handle([&] { CmdMaisUma_Click(game); });
     }
     if (game.closed()) return app.quit();
