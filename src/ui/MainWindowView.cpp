@@ -169,9 +169,11 @@ LabelView* MainWindowView::makeLabel(QWidget* parent, const Label& model, const 
   // and the others are not worth a conversion each time. That one label
   // mostly lies under the table: while it cannot be seen its text waits, as
   // setting it costs a layout and a repaint through the widgets above.
-  appliers_.push_back([l, &model, onlyWhenSeen, shown = std::string()]() mutable {
-    if (model.Caption == shown) return;
-    if (onlyWhenSeen && coveredOrHidden(l)) return;
+  // Whether it is covered changes only with the window's layout, which a
+  // quiet redraw leaves as it is.
+  appliers_.push_back([this, l, &model, onlyWhenSeen, shown = std::string(), covered = false]() mutable {
+    if (onlyWhenSeen && !quietRedraw_) covered = coveredOrHidden(l);
+    if (covered || model.Caption == shown) return;
     shown = model.Caption;
     const QString t = text(shown);
     if (l->text() != t) l->setText(t);
@@ -398,12 +400,12 @@ void MainWindowView::render() {
 }
 
 void MainWindowView::redraw(const Control& model) {
-  rendering_ = true;
+  rendering_ = quietRedraw_ = true;
   for (BoundControl& b : bound_)
     if (b.model == &model) b.apply();
   for (const auto& [control, index] : labelTexts_)
     if (control == &model) appliers_[index]();
-  rendering_ = false;
+  rendering_ = quietRedraw_ = false;
 }
 
 QWidget* MainWindowView::widgetOf(const Control& model) const {

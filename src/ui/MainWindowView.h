@@ -72,6 +72,7 @@ class MainWindowView : public QWidget {
   // texts and pictures (a label's text may wait while it is covered).
   std::vector<BoundControl> bound_;
   std::vector<std::function<void()>> appliers_;
+  bool quietRedraw_ = false;  // in redraw(): one control, nothing else moved
   // Which of appliers_ draws each label's text.
   std::vector<std::pair<const Control*, std::size_t>> labelTexts_;
   std::vector<std::pair<const Control*, QWidget*>> widgets_;
