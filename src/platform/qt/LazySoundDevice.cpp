@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLibrary>
+#include <cctype>
 #include <cstdio>
 
 namespace poker {
