@@ -94,7 +94,8 @@ void Game::fireDue(std::int64_t now) {
     first->due = std::max(first->due + first->timer->Interval(), now + 1);
     if (!first->quiet) {
       quietOnly = false;
-    } else if (first->changes && std::find(changed.begin(), changed.end(), first->changes) == changed.end()) {
+    } else if (quietOnly && first->changes &&
+               std::find(changed.begin(), changed.end(), first->changes) == changed.end()) {
       changed.push_back(first->changes);
     }
     first->handler();
