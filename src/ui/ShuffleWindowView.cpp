@@ -61,13 +61,22 @@ void ShuffleWindowView::render() {
                                                    : QGuiApplication::primaryScreen()->availableGeometry();
     move(area.center() - rect().center());
     QWidget::show();
-    // The caption is the first text the game draws, and the first text loads
-    // the fonts (their configuration and their list), which takes longer than
-    // drawing the piles: loaded beside that, they are ready for the caption.
-    if (!fontsLoaded_.valid())
-      fontsLoaded_ = std::async(std::launch::async, [f = label_->font(), t = label_->text()] {
-        QFontMetricsF(f).horizontalAdvance(t);
+    // The caption is the first text the game draws, and the first text
+    // loads the font configuration and the list of fonts, which takes longer
+    // than drawing the piles: loaded beside that, they are there for the
+    // caption. The thread makes its own font, sharing none with the window.
+    if (!fontsLoaded_.valid()) {
+      const QFont f = label_->font();
+      fontsLoaded_ = std::async(std::launch::async, [family = f.family(), points = f.pointSizeF(),
+                                                     pixels = f.pixelSize(), weight = f.weight(),
+                                                     t = label_->text()] {
+        QFont font(family);
+        if (points > 0) font.setPointSizeF(points);
+        if (pixels > 0) font.setPixelSize(pixels);
+        font.setWeight(weight);
+        QFontMetricsF(font).horizontalAdvance(t);
       });
+    }
   } else if (!show && isVisible()) {
     hide();
     // The keys go back to the table, with or without a window manager to

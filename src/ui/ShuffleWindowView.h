@@ -30,7 +30,7 @@ class ShuffleWindowView : public QWidget {
   Art art_;
   std::array<PictureView*, 3> piles_{};
   QLabel* label_ = nullptr;
-  // The texts as last shown: the music clock refreshes ten times a second.
+  // The texts as last shown: the shuffle clock refreshes twenty times a second.
   std::string shownLabel_{"\x01"}, shownCaption_{"\x01"};
   std::future<void> fontsLoaded_;  // waited for when the window goes
 };

@@ -77,6 +77,8 @@ TEST(Hatch, LooksAsTheLinesStrokedOneByOne) {
       {"the same at double density", QSize(152, 200), 2, pile, 3.2, 0.5, true, 3},
       {"moved and mirrored, wide lines", QSize(90, 120), 1,
        QTransform::fromTranslate(80, 8).scale(-1.1, 1.05), 6, 1.6, false, 3},
+      {"moved at double density", QSize(180, 240), 2,
+       QTransform::fromTranslate(20, 10).scale(1.1, 1.05), 6, 1.6, false, 3},
       {"lines closer than a pixel", QSize(30, 36), 1, QTransform::fromScale(0.42, 0.34), 3.2, 0.5,
        true, 3},
       // Where the painter has its own way with thin lines, or is turned, the

@@ -1,5 +1,7 @@
 #include "platform/qt/LazySoundDevice.h"
 
+#include "platform/qt/QtSoundDevice.h"
+
 #include <QCoreApplication>
 #include <QLibrary>
 #include <cctype>
@@ -7,7 +9,11 @@
 
 namespace poker {
 
-LazySoundDevice::LazySoundDevice(std::string modulePath) : modulePath_(std::move(modulePath)) {}
+LazySoundDevice::LazySoundDevice(std::string modulePath) : modulePath_(std::move(modulePath)) {
+  // At start-up, while the program has one thread: by the first sound others
+  // run, and the module's own call then finds the choice made.
+  chooseMediaBackend();
+}
 
 // The module stays loaded for the life of the process: its code may still
 // run from the event loop after the device is gone.

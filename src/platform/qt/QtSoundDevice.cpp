@@ -71,11 +71,7 @@ void shareHeapsAmongThreads() {
 
 }  // namespace
 
-QtSoundDevice::QtSoundDevice() {
-  // Qt's ffmpeg backend crashes on a machine without an audio device; the
-  // GStreamer one plays into nothing there. Unless the user chose otherwise.
-  if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "gstreamer");
-}
+QtSoundDevice::QtSoundDevice() { chooseMediaBackend(); }
 
 QtSoundDevice::~QtSoundDevice() = default;
 

@@ -28,6 +28,13 @@ class QMediaPlayer;
 
 namespace poker {
 
+// Qt's ffmpeg backend crashes on a machine without an audio device; the
+// GStreamer one plays into nothing there. Unless the user chose otherwise.
+// It changes the environment: call it while no other thread runs.
+inline void chooseMediaBackend() {
+  if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "gstreamer");
+}
+
 class QtSoundDevice final : public SoundDevice {
  public:
   QtSoundDevice();

@@ -125,7 +125,7 @@ void hatch(QPainter& p, const QRectF& area, const std::vector<HatchLines>& famil
   }
   // Laid down pixel for pixel: undo the painter's transform for the picture.
   p.save();
-  p.setWorldTransform(p.worldTransform() * t.inverted());
+  p.setWorldTransform(t.inverted() * p.worldTransform());
   p.drawImage(box.topLeft(), layer);
   p.restore();
 }
