@@ -135,6 +135,9 @@ std::vector<Case> cases() {
          QFile::setPermissions(r + "/MUSICAS/TRILHAS", {});  // a folder that cannot be entered
        },
        goodConfig, true},
+      // The program's own way to its sound: the module loaded by the first one.
+      {"good-files-from-the-module", "sound", goodSounds, goodConfig, false, {}, 0, false,
+       {"--play", "2", "--module"}},
       {"no-audio-device", "sound", goodSounds, goodConfig, false,
        {"PULSE_SERVER=unix:/nonexistent", "PIPEWIRE_REMOTE=/nonexistent", "AUDIODEV=/nonexistent"}},
 
@@ -188,8 +191,10 @@ void start(Run& r, const QString& self) {
   QDir(root).mkpath("home");
   QFile::setPermissions(root + "/home", kAll);
   const QString program = root + "/bin/fault_game";
-  if (::link(self.toLocal8Bit().constData(), program.toLocal8Bit().constData()) != 0)
-    QFile::copy(self, program);
+  // The program with its sound module beside it, as it is built.
+  const QString module = QFileInfo(self).absolutePath() + "/pokervora_sound.so";
+  for (const auto& [from, to] : {std::pair{self, program}, std::pair{module, root + "/bin/pokervora_sound.so"}})
+    if (::link(from.toLocal8Bit().constData(), to.toLocal8Bit().constData()) != 0) QFile::copy(from, to);
   c.musicas(root);
   const QString cfg = configOf(r);
   c.config(cfg);
@@ -245,7 +250,7 @@ QString verdict(Run& r, const QString& out, const QString& err, bool timedOut) {
   }
   const QStringList told = err.split('\n').filter(QRegularExpression("^PokerVORA: "));
   if (told.size() != c.toldLines)
-    return QString("%1 lines on stderr about the store, expected %2").arg(told.size()).arg(c.toldLines);
+    return QString("%1 lines of the program on stderr, expected %2").arg(told.size()).arg(c.toldLines);
   for (const QString& line : told)
     if (!line.contains(configOf(r))) return "the line does not name the store's path: " + line;
   if (c.seedStored) {

@@ -16,7 +16,7 @@ struct Case {
   std::function<void(const QString& config)> config;
   bool asNobody = false;  // permissions must bind: not as the superuser
   QStringList env = {};   // NAME=value
-  int toldLines = 0;      // lines on stderr about the settings store
+  int toldLines = 0;      // the program's lines on stderr (the store's faults)
   bool seedStored = false;  // a good seed is in the store afterwards
   QStringList mode = {"--play", "2"};
 };

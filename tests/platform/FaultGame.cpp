@@ -35,6 +35,7 @@
 #include "hand/BettingButtons.h"
 #include "hand/EndButtons.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/LazySoundDevice.h"
 #include "platform/qt/QtSoundDevice.h"
 #include "shell/Defaults.h"
 #include "shell/Startup.h"
@@ -204,22 +205,33 @@ std::function<void()> nextAnswer(Game& g, bool& allIn) {
 // most files it had open at once.
 class CountedSound final : public SoundDevice {
  public:
+  explicit CountedSound(bool fromModule) {
+    if (fromModule)
+      module = std::make_unique<LazySoundDevice>();
+    else
+      device = std::make_unique<QtSoundDevice>();
+  }
   void execute(const std::string& command) override {
     ++commands;
-    device.execute(command);
+    if (module) module->execute(command);
+    else device->execute(command);
   }
-  void look() { mostOpen = std::max(mostOpen, device.openFiles()); }
-  QtSoundDevice device;
+  // The files open are seen only on the device linked in.
+  void look() {
+    if (device) mostOpen = std::max(mostOpen, device->openFiles());
+  }
+  std::unique_ptr<QtSoundDevice> device;
+  std::unique_ptr<LazySoundDevice> module;
   int commands = 0;
   int mostOpen = 0;
 };
 
 }  // namespace
 
-int playScriptedGame(QApplication& app, int hands) {
+int playScriptedGame(QApplication& app, int hands, bool fromModule) {
   app.setQuitOnLastWindowClosed(false);
   int played = 1;
-  auto counted = std::make_unique<CountedSound>();
+  auto counted = std::make_unique<CountedSound>(fromModule);
   CountedSound& sound = *counted;
   QtPlatform platform(std::move(counted));
   Game game(platform);

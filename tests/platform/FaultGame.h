@@ -7,7 +7,9 @@ namespace poker::faults {
 // A whole scripted game on the program's own platform, with sound effects
 // and music on; prints each wait it measured and a RESULT line. Returns the
 // program's exit code.
-int playScriptedGame(QApplication& app, int hands);
+// fromModule: the sound device as the program loads it, from its module
+// beside the program on the first sound, instead of linked in.
+int playScriptedGame(QApplication& app, int hands, bool fromModule = false);
 
 // The program's own start-up and run, closed by its close box once shown.
 int startRealProgram(QApplication& app);
