@@ -14,25 +14,23 @@ void Game::markClosed() {
 }
 
 void Game::bindTimer(Timer& timer, std::function<void()> handler) {
-  for (Binding& b : timers_) {
-    if (b.timer == &timer) {
-      b.handler = std::move(handler);
-      b.quiet = false;
-      b.changes = nullptr;
-      return;
-    }
-  }
-  timers_.push_back({&timer, std::move(handler)});
+  bind(timer, std::move(handler), false, nullptr);
 }
 
 void Game::bindQuietTimer(Timer& timer, std::function<void()> handler, const Control* changes) {
-  bindTimer(timer, std::move(handler));
+  bind(timer, std::move(handler), true, changes);
+}
+
+void Game::bind(Timer& timer, std::function<void()> handler, bool quiet, const Control* changes) {
   for (Binding& b : timers_) {
     if (b.timer == &timer) {
-      b.quiet = true;
+      b.handler = std::move(handler);
+      b.quiet = quiet;
       b.changes = changes;
+      return;
     }
   }
+  timers_.push_back({&timer, std::move(handler), quiet, changes});
 }
 
 void Game::handle(const std::function<void()>& handler) {

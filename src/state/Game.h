@@ -73,6 +73,7 @@ class Game final : public TimerSource {
     bool scheduled = false;
   };
   void schedule(Binding& b, std::int64_t now);
+  void bind(Timer& timer, std::function<void()> handler, bool quiet, const Control* changes);
   std::vector<Binding> timers_;
   bool closed_ = false;
 };

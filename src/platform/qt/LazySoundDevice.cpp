@@ -1,11 +1,10 @@
 #include "platform/qt/LazySoundDevice.h"
 
-#include "platform/qt/QtSoundDevice.h"
-
 #include <QCoreApplication>
 #include <QLibrary>
-#include <cctype>
 #include <cstdio>
+
+#include "platform/qt/QtSoundDevice.h"
 
 namespace poker {
 
@@ -21,14 +20,11 @@ LazySoundDevice::~LazySoundDevice() = default;
 
 namespace {
 
+// A verb and a path, as the device reads a command.
 bool isPlay(const std::string& command) {
-  std::size_t i = command.find_first_not_of(' ');
-  if (i == std::string::npos || command.size() - i < 5) return false;
-  for (const char c : std::string("play")) {
-    if (std::tolower(static_cast<unsigned char>(command[i])) != c) return false;
-    ++i;
-  }
-  return command[i] == ' ';
+  const QString text = QString::fromStdString(command).trimmed();
+  return text.contains(QLatin1Char(' ')) &&
+         text.section(QLatin1Char(' '), 0, 0).compare(QLatin1String("play"), Qt::CaseInsensitive) == 0;
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "ui/art/ArtKit.h"
 
 #include <QFontMetricsF>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPen>
 #include <QStringList>
 #include <algorithm>
 #include <cstdint>
@@ -140,6 +143,19 @@ QColor shade(const QColor& c, double factor) {
   c.getHslF(&h, &s, &l, &a);
   l = std::clamp(float(l * factor), 0.0f, 1.0f);
   return QColor::fromHslF(h, s, l, a);
+}
+
+void winePanel(QPainter& p, const QRectF& outer, const QColor& bottom, qreal edgeWidth,
+               qreal radius, qreal inset, qreal pipingRadius, qreal pipingWidth) {
+  QLinearGradient wine(outer.topLeft(), outer.bottomLeft());
+  wine.setColorAt(0, QColor(0x8E, 0x1A, 0x2A));
+  wine.setColorAt(1, bottom);
+  p.setPen(QPen(QColor(0x2E, 0x04, 0x0A), edgeWidth));
+  p.setBrush(wine);
+  p.drawRoundedRect(outer, radius, radius);
+  p.setPen(QPen(kGold, pipingWidth));
+  p.setBrush(Qt::NoBrush);
+  p.drawRoundedRect(outer.adjusted(inset, inset, -inset, -inset), pipingRadius, pipingRadius);
 }
 
 }  // namespace poker::ui::art

@@ -35,6 +35,11 @@ QFont artFont(bool serif, qreal pixelSize, QFont::Weight weight = QFont::Bold);
 // scales exactly with the picture.
 QPainterPath centredText(const QString& text, const QFont& font, QPointF centre);
 
+// The wine-red panel with gold piping of the message panel and the credits:
+// an edge of `edgeWidth`, corners of `radius`, the piping `inset` within it.
+void winePanel(QPainter& p, const QRectF& outer, const QColor& bottom, qreal edgeWidth,
+               qreal radius, qreal inset, qreal pipingRadius, qreal pipingWidth);
+
 // One family of parallel lines: those where dot(normal, P) is one of the
 // offsets (normal of length 1, offsets ascending).
 struct HatchLines {

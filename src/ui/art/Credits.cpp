@@ -17,16 +17,7 @@ namespace {
 using namespace art;
 
 void paintPanel(QPainter& p) {
-  const QRectF outer(0.5, 0.5, 59, 79);
-  QLinearGradient wine(outer.topLeft(), outer.bottomLeft());
-  wine.setColorAt(0, QColor(0x8E, 0x1A, 0x2A));
-  wine.setColorAt(1, QColor(0x48, 0x06, 0x12));
-  p.setPen(QPen(QColor(0x2E, 0x04, 0x0A), 1));
-  p.setBrush(wine);
-  p.drawRoundedRect(outer, 5, 5);
-  p.setPen(QPen(kGold, 0.8));
-  p.setBrush(Qt::NoBrush);
-  p.drawRoundedRect(outer.adjusted(2, 2, -2, -2), 3.5, 3.5);
+  winePanel(p, QRectF(0.5, 0.5, 59, 79), QColor(0x48, 0x06, 0x12), 1, 5, 2, 3.5, 0.8);
   // A warm light behind the cards.
   QRadialGradient glow(QPointF(30, 30), 26);
   glow.setColorAt(0, QColor(0xFF, 0xD8, 0x80, 90));

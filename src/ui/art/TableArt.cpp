@@ -45,16 +45,7 @@ void paintArrow(QPainter& p, bool up, QSizeF size) {
 // message is written (9,33 to 181,136).
 void paintMessage(QPainter& p, const QString&, QSizeF size) {
   p.scale(size.width() / 190.0, size.height() / 142.0);
-  const QRectF outer(1, 1, 188, 140);
-  QLinearGradient wine(outer.topLeft(), outer.bottomLeft());
-  wine.setColorAt(0, QColor(0x8E, 0x1A, 0x2A));
-  wine.setColorAt(1, QColor(0x52, 0x08, 0x14));
-  p.setPen(QPen(QColor(0x2E, 0x04, 0x0A), 1.5));
-  p.setBrush(wine);
-  p.drawRoundedRect(outer, 10, 10);
-  p.setPen(QPen(kGold, 1.2));
-  p.setBrush(Qt::NoBrush);
-  p.drawRoundedRect(outer.adjusted(2.5, 2.5, -2.5, -2.5), 8, 8);
+  winePanel(p, QRectF(1, 1, 188, 140), QColor(0x52, 0x08, 0x14), 1.5, 10, 2.5, 8, 1.2);
 
   // The head: four suits in small cream medallions, joined by a gold rule.
   p.setPen(QPen(kGold, 0.8));
