@@ -125,6 +125,10 @@ void callFinal(Game& g) {
   }
   if (level != nullptr) MostraLeyenda(g, false, "ELECUBRIUAPOSTA", *level);
   tidyPlayerRack(g);
+  // The tidy and a pile taken back enable the rack again: it is locked once
+  // more, after them, so that only "&Confrontar" answers at the showdown.
+  g.s.Jogosessao = "40";
+  putAwayBetting(g);
   MostraConfronto(g);
 }
 

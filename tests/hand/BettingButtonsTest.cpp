@@ -100,6 +100,9 @@ TEST_F(Betting, TheCallInTheFinalRoundOpensTheShowdown) {
     EXPECT_EQ(s.FichasMesaPlayer, c.PS);
     EXPECT_TRUE(w.FraConfrontarJogos.Visible);
     EXPECT_FALSE(w.FraApostaPlayer.Visible);
+    // The rack tidied and a pile taken back stay locked at the showdown.
+    for (int b : {2, 4, 6, 8}) EXPECT_FALSE(w.ToolbarPlayerCoins.Button(b).Enabled) << b;
+    for (const PictureBox& p : w.PicFichasPlayer) EXPECT_FALSE(p.Enabled);
     EXPECT_EQ(chipFault(), "");
   }
 }

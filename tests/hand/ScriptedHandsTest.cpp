@@ -71,6 +71,9 @@ TEST_F(ScriptedHands, TheComputerOpensThePlayerCallsAndWinsTheShowdown) {
   EXPECT_EQ(phase(), "40");
   EXPECT_EQ(says(false), "Pago,|Cubro a sua aposta de 40 Fichas");
   EXPECT_EQ(s.FichasMesaPlayer, 65);
+  // Only "&Confrontar" answers now: the rack the call tidied stays locked.
+  for (int b : {2, 4, 6, 8}) EXPECT_FALSE(w.ToolbarPlayerCoins.Button(b).Enabled) << b;
+  for (const PictureBox& p : w.PicFichasPlayer) EXPECT_FALSE(p.Enabled);
 
   press([this] { CmdConfrontar_Click(game); });
   EXPECT_EQ(phase(), "50");

@@ -48,6 +48,7 @@ struct WholeHands : HandFixture {
   std::string play(Habit habit, int hands) {
     game.onRefresh = [this] {
       if (std::string f = play::tableFault(game); !f.empty() && fault.empty()) fault = f;
+      if (std::string f = play::showdownLockFault(game); !f.empty() && fault.empty()) fault = f;
     };
     game.onChipMove = [this](bool, int n) {
       if (n < 0 && fault.empty()) fault = "a move of " + std::to_string(n) + " chips";
@@ -63,6 +64,7 @@ struct WholeHands : HandFixture {
         const int hand = s.NroMao;
         game.handle(press);
         if (std::string f = play::tableFault(game); !f.empty()) return f;
+        if (std::string f = play::showdownLockFault(game); !f.empty()) return f;
         if (s.NroMao == hand && !game.closed() && play::phaseRank(s) < rank)
           return "the phase went back to " + s.Jogosessao.str();
         if (!game.closed() && s.Jogosessao != "50")

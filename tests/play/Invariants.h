@@ -2,9 +2,10 @@
 // What must hold of a game after every handler and at every round of a
 // wait, whatever the player did: chips neither made nor lost (in the counts
 // and in the pictures), stacks within their rack, piles worth their stakes,
-// a known phase that only moves forward within a hand, and ten distinct
-// cards in the hands once they are dealt. Header-only: the random-play test
-// and the hands benchmark both use it.
+// a known phase that only moves forward within a hand, ten distinct cards
+// in the hands once they are dealt, and the player's rack locked while the
+// showdown waits for him. Header-only: the random-play test and the hands
+// benchmark both use it.
 #include <array>
 #include <cmath>
 #include <span>
@@ -159,6 +160,20 @@ inline std::string settingsFault(const GameState& s) {
   for (char c : name) chars += (static_cast<unsigned char>(c) & 0xC0U) != 0x80U;
   if (chars < 1 || chars > 15 || name.front() == ' ' || name.back() == ' ')
     return "NomePlayer is \"" + name + "\"";
+  return {};
+}
+
+// While the showdown waits for "&Confrontar", the player's rack takes no
+// input: no stack button and no stack picture of his is enabled.
+inline std::string showdownLockFault(const Game& g) {
+  const MainWindow& w = g.ui.main;
+  if (!(g.s.Jogosessao == "40") || !w.FraConfrontarJogos.Visible) return {};
+  for (int b : {2, 4, 6, 8})
+    if (w.ToolbarPlayerCoins.Button(b).Enabled)
+      return "the player's stack button " + std::to_string(b) + " is enabled at the showdown";
+  for (std::size_t i = 0; i < w.PicFichasPlayer.size(); ++i)
+    if (w.PicFichasPlayer[i].Enabled)
+      return "the player's stack picture " + std::to_string(i) + " is enabled at the showdown";
   return {};
 }
 

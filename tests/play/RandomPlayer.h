@@ -178,6 +178,7 @@ class RandomGame {
     if (std::string f = tableFault(g, chipTotal_); !f.empty()) fail(f);
     if (std::string f = settingsFault(g.s); !f.empty()) fail(f);
     if (std::string f = dialogFault(g); !f.empty()) fail(f);
+    if (std::string f = showdownLockFault(g); !f.empty()) fail(f);
   }
 
   [[noreturn]] void fail(const std::string& what) { throw PlayFailure{what}; }
