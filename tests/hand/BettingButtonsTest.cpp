@@ -30,6 +30,8 @@ TEST_F(Betting, TheCallBringsThePlayersStakeToTheComputersInTheOpeningRound) {
        "|Cubro sua aposta da abertura de 20 Fichas"},
       {"row G takes back an opening above the computer's", "10", {30}, {10}, {960, 30, 10},
        {10, 0, 0}, -20, "|Cubro sua aposta da abertura de 10 Fichas"},
+      {"row E takes back a second level above the computer's", "11", {30, 50}, {10, 40},
+       {900, 80, 50}, {30, 20, 0}, -30, "|Cubro sua aposta da abertura de 20 Fichas"},
       // Level 10 undone after a raise, 17 laid at "11": row A must not empty
       // the pile that still holds the 17.
       {"row A keeps the chips already laid", "11", {0, 17}, {79}, {973, 17, 79}, {79, 17, 0}, 62,
@@ -150,8 +152,14 @@ TEST_F(Betting, TheAllInBringsTheRoundToItsCap) {
        "|Aposto tudo 200 Fichas"},
       {"limit off, the computer's rack empty, less than 20 over its stake", "10", false, {},
        {210, 0, 200, 1570}, 210, {210, 0, 0}, "|Aposto tudo 210 Fichas"},
+      {"limit off, the computer's rack empty, exactly 20 over its stake", "10", false, {},
+       {220, 0, 200, 1560}, 200, {200, 0, 0}, "|Aposto tudo 200 Fichas"},
+      {"limit on, the computer's stake at the limit", "10", true, {}, {500, 0, 150}, 150,
+       {150, 0, 0}, "|Aposto tudo 150 Fichas"},
       {"limit off, the round brought to the rack", "11", false, {30, 10}, {100, 40, 60}, 60,
        {30, 70, 0}, "|Aposto tudo 100 Fichas"},
+      {"the third level speaks the whole round", "12", false, {30, 10}, {100, 40, 60}, 60,
+       {30, 10, 60}, "|Aposto tudo 100 Fichas"},
       // Already past the cap: nothing moves either way, no register drops.
       {"limit on, the round already past the limit", "11", true, {100, 80}, {500, 180, 100}, 0,
        {100, 80, 0}, "|Aposto tudo 180 Fichas"},

@@ -91,6 +91,7 @@ TEST_F(HandStart, ATieIsReplayedWithoutAnteOrNewLabel) {
   TrocaFichas(game, true, true);
   s.Jogosessao = "50";
   s.JogoEmpatado = true;
+  s.PokerMao = true;  // the initiative is the computer's, yet it answers rather than opens
   const std::string before = hand(false);
   int centreAtShuffle = -1, pokerAtShuffle = -1;
   at(now() + 100, [&] {
@@ -103,12 +104,16 @@ TEST_F(HandStart, ATieIsReplayedWithoutAnteOrNewLabel) {
   EXPECT_EQ(w.LabelManoMesa.Caption, "mão 1");
   EXPECT_EQ(s.NroMao, 2);
   EXPECT_NE(hand(false), before);  // shuffled and dealt as usual
-  // The computer answers the tied stakes first: it raises over them, and
-  // the player's turn opens, or it folds and the player takes the table.
+  // The computer answers the tied stakes first, at its second level (an
+  // opening would have filled the first): it raises over them, and the
+  // player's turn opens, or it folds and the player takes the table.
+  EXPECT_EQ(s.PokerAposta1, 0);
   if (s.Jogosessao == "50") {
     EXPECT_EQ(s.FichasPlayer, 1010);
+    EXPECT_EQ(w.LabelPokerMensagem.Caption, "Põe Ser, Mão Ruim, eueeh!\r\nVamos Mais Uma ?");
   } else {
     EXPECT_EQ(s.Jogosessao.str(), "10");
+    EXPECT_GT(s.PokerAposta2, 0);
     EXPECT_GT(s.FichasMesaPoker, 20);
     EXPECT_TRUE(w.FraApostaPlayer.Visible);
   }
@@ -205,14 +210,16 @@ TEST_F(HandStart, AHandStartSoundsInOrder) {
 }
 
 // The music clock runs through every hand, whatever the sound settings; the
-// track moves on only with effects and music both on.
+// track moves on only with effects and music both on, and wraps to the
+// first after the third.
 TEST_F(HandStart, TheMusicClockRunsWhateverTheSound) {
   struct Case {
     bool effects, music;
-    int track;
-  } cases[] = {{false, false, 0}, {true, false, 0}, {false, true, 0}, {true, true, 1}};
+    int before, track;
+  } cases[] = {{false, false, 0, 0}, {true, false, 0, 0}, {false, true, 0, 0},
+               {true, true, 0, 1},   {true, true, 2, 3},  {true, true, 3, 1}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.effects) + std::to_string(c.music));
+    SCOPED_TRACE(std::to_string(c.effects) + std::to_string(c.music) + std::to_string(c.before));
     TestPlatform p;
     Game g(p);
     attachHandlers(g);
@@ -222,6 +229,7 @@ TEST_F(HandStart, TheMusicClockRunsWhateverTheSound) {
     g.s.ValorFicha = 5.0F;
     g.s.Efeitos = c.effects;
     g.s.Musica = c.music;
+    g.s.Trilha = static_cast<std::uint8_t>(c.before);
     Form_Initialize(g);
     EXPECT_EQ(g.s.Trilha, c.track);
     const auto isTrack = [](const std::string& cmd) {

@@ -65,6 +65,8 @@ TEST_F(Draw, TheDecidedNumberLimitsTheCardsThePlanWouldChange) {
   s.QuantasCartas = 2;
   TrocaCartasPoker(game);
   EXPECT_EQ(s.TrocaPoker, 2);
+  // Three cards are missing from the plan: both captions count the two allowed.
+  EXPECT_EQ(seen().front(), says(true, "PEDECARTAS", 2));
   EXPECT_EQ(hand(), "KC KD QP QT 2C");  // the 2 is missing from the plan but stays
   EXPECT_EQ(w.LabelPokerCaption[2].Caption, "Eu Vou ter que pedir 2 Cartinhas do Baralho");
   EXPECT_EQ(now(), 5 * 1000 + 2 * 500 + 2 * 750);
