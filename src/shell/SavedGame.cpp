@@ -36,7 +36,7 @@ void afterLoad(Game& g) {
   m.MnuEfeitos.Checked = s.Efeitos;
   if (s.NomePlayer.empty()) s.NomePlayer = "Challenger";
   // The view items wait for the password again (which clears their marks);
-  // the loaded views themselves stay as the file has them.
+  // the views themselves stay as they were.
   m.MnuVerBaralho.Enabled = false;
   m.MnuVerBaralho.Visible = false;
   m.MnuVerCartas.Enabled = false;

@@ -104,10 +104,11 @@ struct Key {
   const char* name;
   const char* values;  // the values it takes, for the message
   bool (*read)(std::string_view v, SavedSettings& out);
+  // Nothing for a key that older files hold and a load passes over.
   std::string (*write)(const SavedSettings& in);
 };
 
-// The settings in the file's order.
+// The settings in the file's order, then the keys only older files hold.
 constexpr std::array<Key, 14> kKeys{{
     {"NroCartas", "52, 48, 44, 40, 36, 32, 28, 24 ou 20",
      [](std::string_view v, SavedSettings& o) {
@@ -179,9 +180,12 @@ constexpr std::array<Key, 14> kKeys{{
      [](const SavedSettings& i) { return std::to_string(i.ValorLimite); }},
     POKER_FLAG_KEY(Efeitos),
     POKER_FLAG_KEY(Musica),
-    POKER_FLAG_KEY(VerBaralho),
-    POKER_FLAG_KEY(VerCartas),
 #undef POKER_FLAG_KEY
+    // The deck and card views, which older files hold: read, and left alone.
+    {"VerBaralho", "0 ou 1", [](std::string_view v, SavedSettings&) { return flag(v).has_value(); },
+     nullptr},
+    {"VerCartas", "0 ou 1", [](std::string_view v, SavedSettings&) { return flag(v).has_value(); },
+     nullptr},
 }};
 
 constexpr std::size_t kValorLimite = 9;
@@ -211,9 +215,8 @@ std::string lineNo(int line) { return "linha " + std::to_string(line) + ": "; }
 }  // namespace
 
 SavedSettings settingsOf(const GameState& s) {
-  return {s.NroCartas, s.NroFichas,   s.QuantasCartas, s.ValorFicha, s.NomePlayer,
-          s.Fundo,     s.FullxCor,    s.TrioXEscada,   s.Limite,     s.ValorLimite,
-          s.Efeitos,   s.Musica,      s.VerBaralho,    s.VerCartas};
+  return {s.NroCartas, s.NroFichas, s.QuantasCartas, s.ValorFicha,  s.NomePlayer, s.Fundo,
+          s.FullxCor,  s.TrioXEscada, s.Limite,       s.ValorLimite, s.Efeitos,    s.Musica};
 }
 
 void applySettings(const SavedSettings& in, GameState& s) {
@@ -229,14 +232,14 @@ void applySettings(const SavedSettings& in, GameState& s) {
   s.ValorLimite = in.ValorLimite;
   s.Efeitos = in.Efeitos;
   s.Musica = in.Musica;
-  s.VerBaralho = in.VerBaralho;
-  s.VerCartas = in.VerCartas;
 }
 
 std::string writeSavedGame(const SavedSettings& settings) {
   std::string text(kSavedGameHeader);
   text += '\n';
-  for (const Key& k : kKeys) text += std::string(k.name) + "=" + k.write(settings) + "\n";
+  for (const Key& k : kKeys) {
+    if (k.write) text += std::string(k.name) + "=" + k.write(settings) + "\n";
+  }
   return text;
 }
 
@@ -291,7 +294,7 @@ std::optional<SavedSettings> readSavedGame(std::string_view text, std::string& e
     }
   }
   for (std::size_t k = 0; k < kKeys.size(); ++k) {
-    if (seenAt[k] == 0) {
+    if (seenAt[k] == 0 && kKeys[k].write) {
       error = std::string("falta a configuração ") + kKeys[k].name + ".";
       return std::nullopt;
     }

@@ -4,6 +4,7 @@
 // one thing wrong, garbage, a file too big, the folder itself and a path
 // that does not exist.
 #include <QTemporaryDir>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -86,8 +87,6 @@ class GameFiles {
     s.ValorLimite = s.Limite ? 150 : s.NroFichas;
     s.Efeitos = dice_.chance(0.5);
     s.Musica = dice_.chance(0.5);
-    s.VerBaralho = dice_.chance(0.2);
-    s.VerCartas = dice_.chance(0.2);
     return s;
   }
 
@@ -113,7 +112,7 @@ class GameFiles {
         "52 ", "0x34", "20", "330", "1",    "0",  "-0",  "+5",  "1.5.5", "   ",
         "Challenger Challenger", " Zé", "Zé ", "\xC3\x28", "Nome\tcom tab", "19", "21"};
     std::size_t lineStart = 0;
-    const int lines = 15;
+    const auto lines = static_cast<int>(std::count(text.begin(), text.end(), '\n'));
     const int line = dice_.below(lines);
     for (int k = 0; k < line; ++k) lineStart = text.find('\n', lineStart) + 1;
     const std::size_t lineEnd = text.find('\n', lineStart);

@@ -80,14 +80,13 @@ struct SavedGame : GameFixture {
 };
 
 // A game unlike both the start-up and the new-game settings in every setting.
-const SavedSettings kOdd{32,    660,  2,     2.5F, "Zé da Silva", 13,    true,
-                         false, false, 330,  true, true,          true,  false};
+const SavedSettings kOdd{32,    660,   2,   2.5F, "Zé da Silva", 13,
+                         true,  false, false, 330, true,         true};
 
 const char* const kOddText =
     "PokerVORA partida 1\n"
     "NroCartas=32\nNroFichas=660\nQuantasCartas=2\nValorFicha=2.5\nNomePlayer=Zé da Silva\n"
-    "Fundo=13\nFullxCor=1\nTrioXEscada=0\nLimite=0\nValorLimite=330\nEfeitos=1\nMusica=1\n"
-    "VerBaralho=1\nVerCartas=0\n";
+    "Fundo=13\nFullxCor=1\nTrioXEscada=0\nLimite=0\nValorLimite=330\nEfeitos=1\nMusica=1\n";
 
 std::string withLine(std::string text, const std::string& key, const std::string& line) {
   const auto at = text.find("\n" + key + "=");
@@ -235,7 +234,7 @@ TEST_F(SavedGame, RoundTripRestoresEverySettingMarkAndARebuiltTable) {
                {m.MnuEfeitos, true, true, true},      {m.MnuVerBaralho, false, false, false},
                {m.MnuVerCartas, false, false, false}};
   // The view items are only hidden and disabled: their marks stay as "Nova"
-  // left them, while the deck view of the file is on.
+  // left them.
   for (const Mark& k : marks) {
     EXPECT_EQ(k.item.Checked, k.checked) << k.item.Caption;
     EXPECT_EQ(k.item.Visible, k.visible) << k.item.Caption;
@@ -243,8 +242,8 @@ TEST_F(SavedGame, RoundTripRestoresEverySettingMarkAndARebuiltTable) {
   }
   EXPECT_EQ(s.Trilha, 3);  // music stays on: its track is kept
   EXPECT_EQ(w.LabelPlayerCaption[0].Caption, "Zé da Silva");
-  EXPECT_EQ(w.Frm_Principal.Width, 11700);  // the deck view of the file is on
-  EXPECT_TRUE(w.ToolbarBaraja.Visible);
+  EXPECT_EQ(w.Frm_Principal.Width, 10050);  // no deck view: "Nova" turned it off
+  EXPECT_FALSE(w.ToolbarBaraja.Visible);
   EXPECT_EQ(w.BarajasFrente, "Fundo13");
   EXPECT_EQ(w.BarajasDorso, "Fundo14");
   EXPECT_EQ(s.FichasPlayer, 660);
@@ -252,6 +251,41 @@ TEST_F(SavedGame, RoundTripRestoresEverySettingMarkAndARebuiltTable) {
   EXPECT_EQ(s.FichasMesaPlayer + s.FichasMesaPoker + s.FichasCentro, 0);
   for (int i = 1; i <= 32; ++i) EXPECT_EQ(s.Baraja[i].str(), kImageListBarajas[i - 1]) << i;
   EXPECT_EQ(s.Baraja[33].str(), "XX");
+}
+
+// The views are the password's to give: a file neither holds them nor turns
+// them on, and files that still hold them load with those lines passed over.
+TEST_F(SavedGame, ALoadLeavesTheViewsAsTheyAre) {
+  const std::string withViews = std::string(kOddText) + "VerBaralho=1\nVerCartas=1\n";
+  const std::string withoutViews = std::string(kOddText) + "VerBaralho=0\nVerCartas=0\n";
+  writeFile(path("views.pokervora"), withViews);
+  writeFile(path("noviews.pokervora"), withoutViews);
+  writeFile(path("new.pokervora"), kOddText);
+  const struct {
+    bool verBaralho, verCartas;
+    const char* file;
+    int width;
+  } cases[] = {{false, false, "views.pokervora", 10050},
+               {false, true, "views.pokervora", 10050},
+               {true, false, "noviews.pokervora", 11700},
+               {true, true, "new.pokervora", 11700}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    s.VerBaralho = c.verBaralho;
+    s.VerCartas = c.verCartas;
+    load(path(c.file));
+    ASSERT_TRUE(platform.dialogs_.messages.empty()) << platform.dialogs_.messages[0];
+    EXPECT_EQ(settingsOf(s), kOdd);
+    EXPECT_EQ(s.VerBaralho, c.verBaralho);
+    EXPECT_EQ(s.VerCartas, c.verCartas);
+    EXPECT_EQ(w.Frm_Principal.Width, c.width);
+    EXPECT_EQ(w.ToolbarBaraja.Visible, c.verBaralho);
+  }
+
+  s.VerBaralho = true;
+  s.VerCartas = true;
+  save(path("saved.pokervora"));
+  EXPECT_EQ(readFile(path("saved.pokervora")), kOddText);
 }
 
 TEST_F(SavedGame, LoadWithMusicOffAndTheLimitOnResetsTheTrackAndTheLimit) {
@@ -301,11 +335,13 @@ std::vector<BadFile> badFiles() {
        "não é uma partida salva"},
       {"another game", "[Ramdomize]\nSeed=0,5\n", "não é uma partida salva"},
       {"newer format", "PokerVORA partida 2\n" + good.substr(20), "outra versão"},
-      {"unknown key", good + "Senha=x\n", "linha 16: configuração desconhecida \"Senha\""},
-      {"no equals sign", good + "NroCartas\n", "linha 16"},
+      {"unknown key", good + "Senha=x\n", "linha 14: configuração desconhecida \"Senha\""},
+      {"no equals sign", good + "NroCartas\n", "linha 14"},
       {"missing key", withLine(good, "Fundo", ""), "falta a configuração Fundo"},
       {"duplicate key", good + "NroCartas=52\n",
-       "linha 16: NroCartas aparece de novo (já estava na linha 2)"},
+       "linha 14: NroCartas aparece de novo (já estava na linha 2)"},
+      {"an old view key twice", good + "VerCartas=0\nVerCartas=0\n",
+       "linha 15: VerCartas aparece de novo (já estava na linha 14)"},
       {"huge", good + std::string(70 * 1024, '\n'), "grande demais"},
       {"limit on, value off", withLine(good, "Limite", "Limite=1"), "não combina com Limite=1"},
       {"limit off, value 150", withLine(good, "ValorLimite", "ValorLimite=150"),
@@ -327,14 +363,15 @@ std::vector<BadFile> badFiles() {
       {"ValorLimite", {"500", "0", "99999999999"}},
       {"Efeitos", {"sim"}},
       {"Musica", {" 1"}},
-      {"VerBaralho", {"1 "}},
-      {"VerCartas", {"x"}},
   };
   for (const auto& [key, values] : outOfRange) {
     for (const std::string& v : values)
       rows.push_back(
           {key + "=" + v, withLine(good, key, key + "=" + v), "de " + key + " está fora"});
   }
+  // The view keys of older files are passed over, but only with a value they could hold.
+  for (const std::string line : {"VerBaralho=1 ", "VerCartas=x", "VerCartas=2"})
+    rows.push_back({line, good + line + "\n", "linha 14: o valor"});
   return rows;
 }
 
