@@ -5,6 +5,7 @@
 #include <cmath>
 #include <system_error>
 
+#include "shell/PlayerName.h"
 #include "state/GameState.h"
 
 namespace poker {
@@ -53,49 +54,24 @@ std::optional<float> decimalNumber(std::string_view v) {
 
 // The characters of a UTF-8 text, or nothing when it is not valid UTF-8 or
 // holds a control character.
-std::optional<int> printableChars(std::string_view v) {
-  int chars = 0;
-  for (std::size_t i = 0; i < v.size(); ++chars) {
-    const auto c = static_cast<unsigned char>(v[i]);
-    std::size_t len = 0;
-    char32_t cp = 0;
-    if (c < 0x80) {
-      len = 1;
-      cp = c;
-    } else if (c >= 0xC2 && c <= 0xDF) {
-      len = 2;
-      cp = c & 0x1FU;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-      len = 3;
-      cp = c & 0x0FU;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-      len = 4;
-      cp = c & 0x07U;
-    } else {
-      return std::nullopt;
-    }
-    if (i + len > v.size()) return std::nullopt;
-    for (std::size_t k = 1; k < len; ++k) {
-      const auto cc = static_cast<unsigned char>(v[i + k]);
-      if ((cc & 0xC0U) != 0x80U) return std::nullopt;
-      cp = (cp << 6U) | (cc & 0x3FU);
-    }
-    const bool overlong = (len == 3 && cp < 0x800) || (len == 4 && cp < 0x10000);
-    const bool control = cp < 0x20 || (cp >= 0x7F && cp < 0xA0);
-    if (overlong || control || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-      return std::nullopt;
-    }
-    i += len;
+std::optional<std::size_t> printableChars(std::string_view v) {
+  const auto chars = codePoints(v);
+  if (!chars) return std::nullopt;
+  for (const char32_t c : *chars) {
+    if (isControl(c)) return std::nullopt;
   }
-  return chars;
+  return chars->size();
 }
 
-// A player's name: 1 to 15 printable characters, no blank at either end
-// (what the name window can leave).
-bool goodName(std::string_view v) {
-  if (v.empty() || v.front() == ' ' || v.back() == ' ') return false;
+// A player's name as the name window can leave it: up to 15 printable
+// characters, no blank at either end. One that shows nothing is the empty
+// name, which the load turns into the default.
+std::optional<std::string> savedName(std::string_view v) {
   const auto chars = printableChars(v);
-  return chars && *chars <= 15;
+  if (!chars || *chars > kNomeMaxChars) return std::nullopt;
+  if (showsNothing(v)) return std::string();
+  if (v.front() == ' ' || v.back() == ' ') return std::nullopt;
+  return std::string(v);
 }
 
 // ---- the keys -------------------------------------------------------------
@@ -142,10 +118,11 @@ constexpr std::array<Key, 14> kKeys{{
        return true;
      },
      [](const SavedSettings& i) { return decimalText(i.ValorFicha); }},
-    {"NomePlayer", "de 1 a 15 caracteres, sem espaços nas pontas",
+    {"NomePlayer", "até 15 caracteres, sem espaços nas pontas",
      [](std::string_view v, SavedSettings& o) {
-       if (!goodName(v)) return false;
-       o.NomePlayer = std::string(v);
+       auto name = savedName(v);
+       if (!name) return false;
+       o.NomePlayer = std::move(*name);
        return true;
      },
      [](const SavedSettings& i) { return i.NomePlayer; }},

@@ -42,7 +42,8 @@ void applySettings(const SavedSettings& settings, GameState& s);
 std::string writeSavedGame(const SavedSettings& settings);
 
 // The settings of a whole file's text, or nothing with the first fault found
-// (in Portuguese, naming the line and the setting) in `error`.
+// (in Portuguese, naming the line and the setting) in `error`. A name that
+// shows nothing is read as the empty name.
 std::optional<SavedSettings> readSavedGame(std::string_view text, std::string& error);
 
 }  // namespace poker

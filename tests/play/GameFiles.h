@@ -110,7 +110,8 @@ class GameFiles {
     static const char* const kValues[] = {
         "",   "abc", "-1",  "999999999999", "50", "2",   "0,5", "nan",  "inf", "1e30", " 52",
         "52 ", "0x34", "20", "330", "1",    "0",  "-0",  "+5",  "1.5.5", "   ",
-        "Challenger Challenger", " Zé", "Zé ", "\xC3\x28", "Nome\tcom tab", "19", "21"};
+        "Challenger Challenger", " Zé", "Zé ", "\xC3\x28", "Nome\tcom tab", "19", "21",
+        "\xC2\xA0", "\xEF\xBB\xBF"};
     std::size_t lineStart = 0;
     const auto lines = static_cast<int>(std::count(text.begin(), text.end(), '\n'));
     const int line = dice_.below(lines);

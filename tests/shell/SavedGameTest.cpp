@@ -13,6 +13,7 @@
 #include "GameFixture.h"
 #include "shell/NewGame.h"
 #include "shell/SavedGameFormat.h"
+#include "shell/SettingDialogs.h"
 #include "shell/Startup.h"
 #include "state/ImageLists.h"
 
@@ -320,6 +321,75 @@ TEST_F(SavedGame, ACancelledLoadChangesNothingAndSaysSo) {
   EXPECT_EQ(platform.dialogs_.messages[0], "Carregamento cancelado: nenhuma configuração foi mudada.");
 }
 
+// A name that shows nothing is an empty name, and an empty name is the default.
+TEST_F(SavedGame, ANameThatShowsNothingLoadsAsChallenger) {
+  for (const std::string name :
+       {"", "   ", "\xEF\xBB\xBF", "\xC2\xA0", "\xEF\xBB\xBF\xC2\xA0 \xE2\x80\x8B",
+        "\xE3\x80\x80", "\xE2\x80\xAF\xE2\x81\xA0\xC2\xAD"}) {
+    s.NomePlayer = "Outro";
+    w.LabelPlayerCaption[0].Caption = "Outro";
+    writeFile(path("blank.pokervora"), withLine(kOddText, "NomePlayer", "NomePlayer=" + name));
+    load(path("blank.pokervora"));
+    ASSERT_TRUE(platform.dialogs_.messages.empty()) << platform.dialogs_.messages[0];
+    EXPECT_EQ(s.NomePlayer, "Challenger") << "[" << name << "]";
+    EXPECT_EQ(w.LabelPlayerCaption[0].Caption, "Challenger");
+  }
+}
+
+// Whatever the setting windows leave, the game can save and load again.
+TEST_F(SavedGame, EveryValueTheSettingWindowsTakeSaves) {
+  Dialogs& d = game.ui.dialogs;
+  const std::string names[] = {
+      "Ana\tMaria", "Ana\n", "\r\nZé\r\n", "\x01\x1F\x7F" "A", "Ana\xC2\x85", "\t",
+      "\n\n\n", "\xEF\xBB\xBF", "\xC2\xA0", " \xC2\xA0 ", "\xE2\x80\x8B\xE2\x80\x8B",
+      "Joaquim da Silva Xavier", "12345678901234\t5",
+      "\xF0\x9F\x82\xA1 Ás", "", "  Maria  "};
+  for (const std::string& typed : names) {
+    frmMeuNome_Form_Load(game);
+    d.frmMeuNome.Text1.Text = typed;
+    frmMeuNome_Form_Unload(game);
+    save(path("n.pokervora"));
+    ASSERT_TRUE(platform.dialogs_.messages.empty())
+        << "[" << typed << "] " << platform.dialogs_.messages[0];
+    std::string error;
+    EXPECT_EQ(readSavedGame(readFile(path("n.pokervora")), error), settingsOf(s)) << error;
+  }
+  s.NroMao = 2;  // chip values count only before the second hand
+  const std::string values[] = {"5,00", "2.5", " 7 ", "abc", "-3", "", "0", "-0", "9999999",
+                                "-9999999", "10000000", "9.999.999,99", "1e38", "nan", "inf",
+                                "0,000001", "\t3\n", "1.234,5"};
+  for (const std::string& typed : values) {
+    FrmValordaFicha_Form_Load(game);
+    d.FrmValordaFicha.Text1.Text = typed;
+    FrmValordaFicha_Form_Unload(game);
+    save(path("v.pokervora"));
+    ASSERT_TRUE(platform.dialogs_.messages.empty())
+        << "[" << typed << "] " << platform.dialogs_.messages[0];
+  }
+  // Each counting window through its whole cycle.
+  const struct {
+    void (*activate)(Game&);
+    void (*click)(Game&);
+    void (*unload)(Game&);
+  } counters[] = {
+      {FrmNumerodeCartas_Form_Activate, FrmNumerodeCartas_Command1_Click,
+       FrmNumerodeCartas_Form_Unload},
+      {FrmNumerodeFichas_Form_Activate, FrmNumerodeFichas_Command1_Click,
+       FrmNumerodeFichas_Form_Unload},
+      {FrmQuantasCartas_Form_Activate, FrmQuantasCartas_Command1_Click,
+       FrmQuantasCartas_Form_Unload},
+  };
+  for (const auto& c : counters) {
+    for (int step = 0; step < 10; ++step) {
+      c.activate(game);
+      c.click(game);
+      c.unload(game);
+      save(path("c.pokervora"));
+      ASSERT_TRUE(platform.dialogs_.messages.empty()) << platform.dialogs_.messages[0];
+    }
+  }
+}
+
 struct BadFile {
   std::string name, bytes, says;
 };
@@ -354,8 +424,8 @@ std::vector<BadFile> badFiles() {
       {"ValorFicha",
        {"1e7", "-1e7", "10000000", "inf", "nan", "2,5", "", " 2.5", "+2.5", "1e39", "2.5x"}},
       {"NomePlayer",
-       {"", " Ana", "Ana ", "Abcdefghijklmnop", "Ana\tMaria", "\xFF" "Ana", "Ana\xC3",
-        "\xC0\xA1"}},
+       {" Ana", "Ana ", "Abcdefghijklmnop", "Ana\tMaria", "\xFF" "Ana", "Ana\xC3", "\xC0\xA1",
+        "Ana\xC2\x85", std::string(16, ' ')}},
       {"Fundo", {"0", "2", "20", "21", "-1"}},
       {"FullxCor", {"2", "-1", "true", ""}},
       {"TrioXEscada", {"01"}},

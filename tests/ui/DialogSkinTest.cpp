@@ -3,6 +3,7 @@
 // card-back chooser reach their handlers.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -122,6 +123,20 @@ TEST_F(DialogSkin, TypedTextReachesTheScreenCutAt15) {
   EXPECT_EQ(typed, "Joaquim da Silv");
   EXPECT_EQ(s.NomePlayer, "Joaquim da Silv");
   EXPECT_EQ(w.LabelPlayerCaption[0].Caption, "Joaquim da Silv");
+}
+
+// The box takes a tab and line breaks by paste; the name read from it holds
+// none of them, so the game can save it.
+TEST_F(DialogSkin, APastedNameLosesItsControlCharacters) {
+  TextDialog& d = dialogs().frmMeuNome;
+  openAndClose(MnuNome_Click, d.form, [&](ui::DialogView& v) {
+    auto* edit = widget<QLineEdit>(v, d.Text1);
+    edit->selectAll();
+    QApplication::clipboard()->setText(QStringLiteral("\tAna\tMaria\r\n"));
+    edit->paste();
+  });
+  EXPECT_EQ(s.NomePlayer, "AnaMaria");
+  EXPECT_EQ(w.LabelPlayerCaption[0].Caption, "AnaMaria");
 }
 
 // A refused file's own text is quoted in the message as it is, never read
