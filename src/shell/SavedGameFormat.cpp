@@ -189,6 +189,32 @@ std::string shown(std::string_view v) {
 
 std::string lineNo(int line) { return "linha " + std::to_string(line) + ": "; }
 
+std::string_view trimmed(std::string_view v, std::string_view blanks) {
+  const auto first = v.find_first_not_of(blanks);
+  if (first == std::string_view::npos) return {};
+  return v.substr(first, v.find_last_not_of(blanks) - first + 1);
+}
+
+// What is wrong with a first line that is not the header.
+std::string headerFault(std::string_view l) {
+  constexpr std::string_view kBlanks = " \t";
+  // The first line of a file whose lines end in CR alone runs to its end.
+  const std::size_t cr = l.find('\r');
+  if (cr != std::string_view::npos && cr + 1 < l.size() &&
+      trimmed(l.substr(0, cr), kBlanks) == kSavedGameHeader) {
+    return "as linhas do arquivo terminam só com CR (retorno de carro); o jogo lê linhas "
+           "terminadas em LF ou CR+LF.";
+  }
+  if (trimmed(l, kBlanks) == kSavedGameHeader) {
+    return lineNo(1) + "sobram espaços em branco em " + shown(l) + " (o cabeçalho é \"" +
+           std::string(kSavedGameHeader) + "\").";
+  }
+  if (l.starts_with("PokerVORA partida ")) {
+    return "é uma partida de outra versão do jogo (" + shown(l) + ").";
+  }
+  return "não é uma partida salva deste jogo.";
+}
+
 }  // namespace
 
 SavedSettings settingsOf(const GameState& s) {
@@ -239,9 +265,7 @@ std::optional<SavedSettings> readSavedGame(std::string_view text, std::string& e
 
     if (line == 1) {
       if (l == kSavedGameHeader) continue;
-      error = l.starts_with("PokerVORA partida ")
-                  ? "é uma partida de outra versão do jogo (" + shown(l) + ")."
-                  : "não é uma partida salva deste jogo.";
+      error = headerFault(l);
       return std::nullopt;
     }
     if (l.empty()) continue;

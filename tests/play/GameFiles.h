@@ -117,7 +117,7 @@ class GameFiles {
     const int line = dice_.below(lines);
     for (int k = 0; k < line; ++k) lineStart = text.find('\n', lineStart) + 1;
     const std::size_t lineEnd = text.find('\n', lineStart);
-    switch (dice_.below(9)) {
+    switch (dice_.below(10)) {
       case 0: {  // one value replaced
         const std::size_t eq = text.find('=', lineStart);
         if (eq != std::string::npos && eq < lineEnd)
@@ -138,6 +138,9 @@ class GameFiles {
       case 5: return text.substr(0, static_cast<std::size_t>(dice_.below(static_cast<int>(text.size()))));
       case 6: return text + "Extra=1\n";
       case 7: return text.insert(static_cast<std::size_t>(dice_.below(static_cast<int>(text.size()))), 1, '\0');
+      case 8:  // old Mac line ends
+        std::replace(text.begin(), text.end(), '\n', '\r');
+        return text;
       default: return text.substr(0, text.size() - 1);  // no final line end
     }
   }

@@ -396,6 +396,9 @@ struct BadFile {
 
 std::vector<BadFile> badFiles() {
   const std::string good = kOddText;
+  std::string crOnly = good;
+  for (char& c : crOnly)
+    if (c == '\n') c = '\r';
   std::vector<BadFile> rows = {
       {"empty", "", "vazio"},
       {"header only", "PokerVORA partida 1\n", "falta a configuração NroCartas"},
@@ -412,6 +415,13 @@ std::vector<BadFile> badFiles() {
        "linha 14: NroCartas aparece de novo (já estava na linha 2)"},
       {"an old view key twice", good + "VerCartas=0\nVerCartas=0\n",
        "linha 15: VerCartas aparece de novo (já estava na linha 14)"},
+      {"header with a trailing blank", "PokerVORA partida 1 \n" + good.substr(20),
+       "linha 1: sobram espaços em branco em \"PokerVORA partida 1 \""},
+      {"header with a leading blank and a tab", " PokerVORA partida 1\t\n" + good.substr(20),
+       "linha 1: sobram espaços em branco"},
+      {"CR-only line ends", crOnly, "as linhas do arquivo terminam só com CR"},
+      {"CR-only line ends, a blank after the header", "PokerVORA partida 1 \r" + crOnly.substr(20),
+       "as linhas do arquivo terminam só com CR"},
       {"huge", good + std::string(70 * 1024, '\n'), "grande demais"},
       {"limit on, value off", withLine(good, "Limite", "Limite=1"), "não combina com Limite=1"},
       {"limit off, value 150", withLine(good, "ValorLimite", "ValorLimite=150"),
