@@ -411,6 +411,7 @@ std::vector<BadFile> badFiles() {
       {"unknown key", good + "Senha=x\n", "linha 14: configuração desconhecida \"Senha\""},
       {"no equals sign", good + "NroCartas\n", "linha 14"},
       {"missing key", withLine(good, "Fundo", ""), "falta a configuração Fundo"},
+      {"missing its last key", withLine(good, "Musica", ""), "falta a configuração Musica"},
       {"duplicate key", good + "NroCartas=52\n",
        "linha 14: NroCartas aparece de novo (já estava na linha 2)"},
       {"an old view key twice", good + "VerCartas=0\nVerCartas=0\n",
@@ -428,7 +429,7 @@ std::vector<BadFile> badFiles() {
        "não combina com Limite=0"},
   };
   const std::vector<std::pair<std::string, std::vector<std::string>>> outOfRange = {
-      {"NroCartas", {"53", "16", "56", "0", "", "52 ", " 52", "+52", "0x34", "abc"}},
+      {"NroCartas", {"50", "53", "16", "56", "0", "", "52 ", " 52", "+52", "0x34", "abc"}},
       {"NroFichas", {"331", "0", "1320", "-330", "330.0"}},
       {"QuantasCartas", {"6", "-1", "255"}},
       {"ValorFicha",
