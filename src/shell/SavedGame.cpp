@@ -2,6 +2,7 @@
 
 #include "shell/CardBacks.h"
 #include "shell/NewGame.h"
+#include "shell/PlayerName.h"
 #include "shell/SavedGameFormat.h"
 #include "state/Game.h"
 
@@ -34,9 +35,9 @@ void afterLoad(Game& g) {
     m.MnuMusica.Checked = false;
   }
   m.MnuEfeitos.Checked = s.Efeitos;
-  if (s.NomePlayer.empty()) s.NomePlayer = "Challenger";
+  if (s.NomePlayer.empty()) s.NomePlayer = kNomePadrao;
   // The view items wait for the password again (which clears their marks);
-  // the loaded views themselves stay as the file has them.
+  // the views themselves stay as they were.
   m.MnuVerBaralho.Enabled = false;
   m.MnuVerBaralho.Visible = false;
   m.MnuVerCartas.Enabled = false;

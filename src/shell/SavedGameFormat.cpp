@@ -5,6 +5,7 @@
 #include <cmath>
 #include <system_error>
 
+#include "shell/PlayerName.h"
 #include "state/GameState.h"
 
 namespace poker {
@@ -53,49 +54,24 @@ std::optional<float> decimalNumber(std::string_view v) {
 
 // The characters of a UTF-8 text, or nothing when it is not valid UTF-8 or
 // holds a control character.
-std::optional<int> printableChars(std::string_view v) {
-  int chars = 0;
-  for (std::size_t i = 0; i < v.size(); ++chars) {
-    const auto c = static_cast<unsigned char>(v[i]);
-    std::size_t len = 0;
-    char32_t cp = 0;
-    if (c < 0x80) {
-      len = 1;
-      cp = c;
-    } else if (c >= 0xC2 && c <= 0xDF) {
-      len = 2;
-      cp = c & 0x1FU;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-      len = 3;
-      cp = c & 0x0FU;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-      len = 4;
-      cp = c & 0x07U;
-    } else {
-      return std::nullopt;
-    }
-    if (i + len > v.size()) return std::nullopt;
-    for (std::size_t k = 1; k < len; ++k) {
-      const auto cc = static_cast<unsigned char>(v[i + k]);
-      if ((cc & 0xC0U) != 0x80U) return std::nullopt;
-      cp = (cp << 6U) | (cc & 0x3FU);
-    }
-    const bool overlong = (len == 3 && cp < 0x800) || (len == 4 && cp < 0x10000);
-    const bool control = cp < 0x20 || (cp >= 0x7F && cp < 0xA0);
-    if (overlong || control || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-      return std::nullopt;
-    }
-    i += len;
+std::optional<std::size_t> printableChars(std::string_view v) {
+  const auto chars = codePoints(v);
+  if (!chars) return std::nullopt;
+  for (const char32_t c : *chars) {
+    if (isControl(c)) return std::nullopt;
   }
-  return chars;
+  return chars->size();
 }
 
-// A player's name: 1 to 15 printable characters, no blank at either end
-// (what the name window can leave).
-bool goodName(std::string_view v) {
-  if (v.empty() || v.front() == ' ' || v.back() == ' ') return false;
+// A player's name as the name window can leave it: up to 15 printable
+// characters, no blank at either end. One that shows nothing is the empty
+// name, which the load turns into the default.
+std::optional<std::string> savedName(std::string_view v) {
   const auto chars = printableChars(v);
-  return chars && *chars <= 15;
+  if (!chars || *chars > kNomeMaxChars) return std::nullopt;
+  if (showsNothing(v)) return std::string();
+  if (v.front() == ' ' || v.back() == ' ') return std::nullopt;
+  return std::string(v);
 }
 
 // ---- the keys -------------------------------------------------------------
@@ -104,10 +80,11 @@ struct Key {
   const char* name;
   const char* values;  // the values it takes, for the message
   bool (*read)(std::string_view v, SavedSettings& out);
+  // Nothing for a key that older files hold and a load passes over.
   std::string (*write)(const SavedSettings& in);
 };
 
-// The settings in the file's order.
+// The settings in the file's order, then the keys only older files hold.
 constexpr std::array<Key, 14> kKeys{{
     {"NroCartas", "52, 48, 44, 40, 36, 32, 28, 24 ou 20",
      [](std::string_view v, SavedSettings& o) {
@@ -141,10 +118,11 @@ constexpr std::array<Key, 14> kKeys{{
        return true;
      },
      [](const SavedSettings& i) { return decimalText(i.ValorFicha); }},
-    {"NomePlayer", "de 1 a 15 caracteres, sem espaços nas pontas",
+    {"NomePlayer", "até 15 caracteres, sem espaços nas pontas",
      [](std::string_view v, SavedSettings& o) {
-       if (!goodName(v)) return false;
-       o.NomePlayer = std::string(v);
+       auto name = savedName(v);
+       if (!name) return false;
+       o.NomePlayer = std::move(*name);
        return true;
      },
      [](const SavedSettings& i) { return i.NomePlayer; }},
@@ -179,9 +157,12 @@ constexpr std::array<Key, 14> kKeys{{
      [](const SavedSettings& i) { return std::to_string(i.ValorLimite); }},
     POKER_FLAG_KEY(Efeitos),
     POKER_FLAG_KEY(Musica),
-    POKER_FLAG_KEY(VerBaralho),
-    POKER_FLAG_KEY(VerCartas),
 #undef POKER_FLAG_KEY
+    // The deck and card views, which older files hold: read, and left alone.
+    {"VerBaralho", "0 ou 1", [](std::string_view v, SavedSettings&) { return flag(v).has_value(); },
+     nullptr},
+    {"VerCartas", "0 ou 1", [](std::string_view v, SavedSettings&) { return flag(v).has_value(); },
+     nullptr},
 }};
 
 constexpr std::size_t kValorLimite = 9;
@@ -208,12 +189,37 @@ std::string shown(std::string_view v) {
 
 std::string lineNo(int line) { return "linha " + std::to_string(line) + ": "; }
 
+std::string_view trimmed(std::string_view v, std::string_view blanks) {
+  const auto first = v.find_first_not_of(blanks);
+  if (first == std::string_view::npos) return {};
+  return v.substr(first, v.find_last_not_of(blanks) - first + 1);
+}
+
+// What is wrong with a first line that is not the header.
+std::string headerFault(std::string_view l) {
+  constexpr std::string_view kBlanks = " \t";
+  // The first line of a file whose lines end in CR alone runs to its end.
+  const std::size_t cr = l.find('\r');
+  if (cr != std::string_view::npos && cr + 1 < l.size() &&
+      trimmed(l.substr(0, cr), kBlanks) == kSavedGameHeader) {
+    return "as linhas do arquivo terminam só com CR (retorno de carro); o jogo lê linhas "
+           "terminadas em LF ou CR+LF.";
+  }
+  if (trimmed(l, kBlanks) == kSavedGameHeader) {
+    return lineNo(1) + "sobram espaços em branco em " + shown(l) + " (o cabeçalho é \"" +
+           std::string(kSavedGameHeader) + "\").";
+  }
+  if (l.starts_with("PokerVORA partida ")) {
+    return "é uma partida de outra versão do jogo (" + shown(l) + ").";
+  }
+  return "não é uma partida salva deste jogo.";
+}
+
 }  // namespace
 
 SavedSettings settingsOf(const GameState& s) {
-  return {s.NroCartas, s.NroFichas,   s.QuantasCartas, s.ValorFicha, s.NomePlayer,
-          s.Fundo,     s.FullxCor,    s.TrioXEscada,   s.Limite,     s.ValorLimite,
-          s.Efeitos,   s.Musica,      s.VerBaralho,    s.VerCartas};
+  return {s.NroCartas, s.NroFichas, s.QuantasCartas, s.ValorFicha,  s.NomePlayer, s.Fundo,
+          s.FullxCor,  s.TrioXEscada, s.Limite,       s.ValorLimite, s.Efeitos,    s.Musica};
 }
 
 void applySettings(const SavedSettings& in, GameState& s) {
@@ -229,14 +235,14 @@ void applySettings(const SavedSettings& in, GameState& s) {
   s.ValorLimite = in.ValorLimite;
   s.Efeitos = in.Efeitos;
   s.Musica = in.Musica;
-  s.VerBaralho = in.VerBaralho;
-  s.VerCartas = in.VerCartas;
 }
 
 std::string writeSavedGame(const SavedSettings& settings) {
   std::string text(kSavedGameHeader);
   text += '\n';
-  for (const Key& k : kKeys) text += std::string(k.name) + "=" + k.write(settings) + "\n";
+  for (const Key& k : kKeys) {
+    if (k.write) text += std::string(k.name) + "=" + k.write(settings) + "\n";
+  }
   return text;
 }
 
@@ -259,9 +265,7 @@ std::optional<SavedSettings> readSavedGame(std::string_view text, std::string& e
 
     if (line == 1) {
       if (l == kSavedGameHeader) continue;
-      error = l.starts_with("PokerVORA partida ")
-                  ? "é uma partida de outra versão do jogo (" + shown(l) + ")."
-                  : "não é uma partida salva deste jogo.";
+      error = headerFault(l);
       return std::nullopt;
     }
     if (l.empty()) continue;
@@ -291,7 +295,7 @@ std::optional<SavedSettings> readSavedGame(std::string_view text, std::string& e
     }
   }
   for (std::size_t k = 0; k < kKeys.size(); ++k) {
-    if (seenAt[k] == 0) {
+    if (seenAt[k] == 0 && kKeys[k].write) {
       error = std::string("falta a configuração ") + kKeys[k].name + ".";
       return std::nullopt;
     }

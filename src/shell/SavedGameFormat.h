@@ -15,7 +15,9 @@ constexpr std::string_view kSavedGameHeader = "PokerVORA partida 1";
 // A saved game is a few hundred bytes; anything larger is not one.
 constexpr std::size_t kSavedGameMaxBytes = 64 * 1024;
 
-// The settings a saved game holds, by their names in the game state.
+// The settings a saved game holds, by their names in the game state. The
+// deck and card views are not among them: only the cheat password turns
+// them on.
 struct SavedSettings {
   std::uint8_t NroCartas = 0;
   int NroFichas = 0;
@@ -29,8 +31,6 @@ struct SavedSettings {
   int ValorLimite = 0;
   bool Efeitos = false;
   bool Musica = false;
-  bool VerBaralho = false;
-  bool VerCartas = false;
 
   bool operator==(const SavedSettings&) const = default;
 };
@@ -42,7 +42,8 @@ void applySettings(const SavedSettings& settings, GameState& s);
 std::string writeSavedGame(const SavedSettings& settings);
 
 // The settings of a whole file's text, or nothing with the first fault found
-// (in Portuguese, naming the line and the setting) in `error`.
+// (in Portuguese, naming the line and the setting) in `error`. A name that
+// shows nothing is read as the empty name.
 std::optional<SavedSettings> readSavedGame(std::string_view text, std::string& error);
 
 }  // namespace poker

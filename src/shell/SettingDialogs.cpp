@@ -6,6 +6,7 @@
 
 #include "chips/Chips.h"
 #include "shell/Modal.h"
+#include "shell/PlayerName.h"
 #include "state/Game.h"
 #include "state/Types.h"
 #include "table/Startup.h"
@@ -15,19 +16,11 @@ namespace poker {
 namespace {
 
 constexpr float kValorFichaPadrao = 5.0F;
-constexpr const char* kNomePadrao = "Challenger";
 constexpr const char* kValorPattern = "#,##0.00";
 
 // A chip value the money labels cannot show ("##,###,##0.00" of a whole
 // rack) is no better than text that is not a number.
 bool chipValueShowable(double v) { return std::isfinite(v) && std::fabs(v) < 1e7; }
-
-std::string trimBlanks(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(' ');
-  return std::string(text.substr(first, last - first + 1));
-}
 
 }  // namespace
 
@@ -187,8 +180,7 @@ void frmMeuNome_Form_Load(Game& g) { g.ui.dialogs.frmMeuNome.Text1.Text = g.s.No
 
 void frmMeuNome_Form_Unload(Game& g) {
   TextDialog& d = g.ui.dialogs.frmMeuNome;
-  const std::string name = trimBlanks(d.Text1.Text);
-  g.s.NomePlayer = name.empty() ? kNomePadrao : name;
+  g.s.NomePlayer = nameFromText(d.Text1.Text);
   d.form.Visible = false;
 }
 

@@ -4,6 +4,7 @@
 // one thing wrong, garbage, a file too big, the folder itself and a path
 // that does not exist.
 #include <QTemporaryDir>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -86,8 +87,6 @@ class GameFiles {
     s.ValorLimite = s.Limite ? 150 : s.NroFichas;
     s.Efeitos = dice_.chance(0.5);
     s.Musica = dice_.chance(0.5);
-    s.VerBaralho = dice_.chance(0.2);
-    s.VerCartas = dice_.chance(0.2);
     return s;
   }
 
@@ -111,13 +110,14 @@ class GameFiles {
     static const char* const kValues[] = {
         "",   "abc", "-1",  "999999999999", "50", "2",   "0,5", "nan",  "inf", "1e30", " 52",
         "52 ", "0x34", "20", "330", "1",    "0",  "-0",  "+5",  "1.5.5", "   ",
-        "Challenger Challenger", " Zé", "Zé ", "\xC3\x28", "Nome\tcom tab", "19", "21"};
+        "Challenger Challenger", " Zé", "Zé ", "\xC3\x28", "Nome\tcom tab", "19", "21",
+        "\xC2\xA0", "\xEF\xBB\xBF"};
     std::size_t lineStart = 0;
-    const int lines = 15;
+    const auto lines = static_cast<int>(std::count(text.begin(), text.end(), '\n'));
     const int line = dice_.below(lines);
     for (int k = 0; k < line; ++k) lineStart = text.find('\n', lineStart) + 1;
     const std::size_t lineEnd = text.find('\n', lineStart);
-    switch (dice_.below(9)) {
+    switch (dice_.below(10)) {
       case 0: {  // one value replaced
         const std::size_t eq = text.find('=', lineStart);
         if (eq != std::string::npos && eq < lineEnd)
@@ -138,6 +138,9 @@ class GameFiles {
       case 5: return text.substr(0, static_cast<std::size_t>(dice_.below(static_cast<int>(text.size()))));
       case 6: return text + "Extra=1\n";
       case 7: return text.insert(static_cast<std::size_t>(dice_.below(static_cast<int>(text.size()))), 1, '\0');
+      case 8:  // old Mac line ends
+        std::replace(text.begin(), text.end(), '\n', '\r');
+        return text;
       default: return text.substr(0, text.size() - 1);  // no final line end
     }
   }

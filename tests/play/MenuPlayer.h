@@ -310,7 +310,8 @@ class MenuPlayer {
       "1000", "10000000", "-9999999", "12,", ",5", "R$ 5,00"};
   static constexpr const char* kNames[] = {
       "", "   ", "Zé", "  Maria  ", "Jogador Número Um Dois", "a", "Challenger", "Çà€ ü",
-      "123456789012345", " 1234567890123456", "\xF0\x9F\x82\xA1 Ás"};
+      "123456789012345", " 1234567890123456", "\xF0\x9F\x82\xA1 Ás", "Ana\tMaria\n",
+      "\r\n", "\xEF\xBB\xBF", "\xC2\xA0\xC2\xA0"};
 
   // A few characters as a keyboard gives them: letters, digits, blanks,
   // separators, accents, a symbol beyond the first plane.

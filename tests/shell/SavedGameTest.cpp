@@ -13,6 +13,7 @@
 #include "GameFixture.h"
 #include "shell/NewGame.h"
 #include "shell/SavedGameFormat.h"
+#include "shell/SettingDialogs.h"
 #include "shell/Startup.h"
 #include "state/ImageLists.h"
 
@@ -80,14 +81,13 @@ struct SavedGame : GameFixture {
 };
 
 // A game unlike both the start-up and the new-game settings in every setting.
-const SavedSettings kOdd{32,    660,  2,     2.5F, "Zé da Silva", 13,    true,
-                         false, false, 330,  true, true,          true,  false};
+const SavedSettings kOdd{32,    660,   2,   2.5F, "Zé da Silva", 13,
+                         true,  false, false, 330, true,         true};
 
 const char* const kOddText =
     "PokerVORA partida 1\n"
     "NroCartas=32\nNroFichas=660\nQuantasCartas=2\nValorFicha=2.5\nNomePlayer=Zé da Silva\n"
-    "Fundo=13\nFullxCor=1\nTrioXEscada=0\nLimite=0\nValorLimite=330\nEfeitos=1\nMusica=1\n"
-    "VerBaralho=1\nVerCartas=0\n";
+    "Fundo=13\nFullxCor=1\nTrioXEscada=0\nLimite=0\nValorLimite=330\nEfeitos=1\nMusica=1\n";
 
 std::string withLine(std::string text, const std::string& key, const std::string& line) {
   const auto at = text.find("\n" + key + "=");
@@ -235,7 +235,7 @@ TEST_F(SavedGame, RoundTripRestoresEverySettingMarkAndARebuiltTable) {
                {m.MnuEfeitos, true, true, true},      {m.MnuVerBaralho, false, false, false},
                {m.MnuVerCartas, false, false, false}};
   // The view items are only hidden and disabled: their marks stay as "Nova"
-  // left them, while the deck view of the file is on.
+  // left them.
   for (const Mark& k : marks) {
     EXPECT_EQ(k.item.Checked, k.checked) << k.item.Caption;
     EXPECT_EQ(k.item.Visible, k.visible) << k.item.Caption;
@@ -243,8 +243,8 @@ TEST_F(SavedGame, RoundTripRestoresEverySettingMarkAndARebuiltTable) {
   }
   EXPECT_EQ(s.Trilha, 3);  // music stays on: its track is kept
   EXPECT_EQ(w.LabelPlayerCaption[0].Caption, "Zé da Silva");
-  EXPECT_EQ(w.Frm_Principal.Width, 11700);  // the deck view of the file is on
-  EXPECT_TRUE(w.ToolbarBaraja.Visible);
+  EXPECT_EQ(w.Frm_Principal.Width, 10050);  // no deck view: "Nova" turned it off
+  EXPECT_FALSE(w.ToolbarBaraja.Visible);
   EXPECT_EQ(w.BarajasFrente, "Fundo13");
   EXPECT_EQ(w.BarajasDorso, "Fundo14");
   EXPECT_EQ(s.FichasPlayer, 660);
@@ -252,6 +252,41 @@ TEST_F(SavedGame, RoundTripRestoresEverySettingMarkAndARebuiltTable) {
   EXPECT_EQ(s.FichasMesaPlayer + s.FichasMesaPoker + s.FichasCentro, 0);
   for (int i = 1; i <= 32; ++i) EXPECT_EQ(s.Baraja[i].str(), kImageListBarajas[i - 1]) << i;
   EXPECT_EQ(s.Baraja[33].str(), "XX");
+}
+
+// The views are the password's to give: a file neither holds them nor turns
+// them on, and files that still hold them load with those lines passed over.
+TEST_F(SavedGame, ALoadLeavesTheViewsAsTheyAre) {
+  const std::string withViews = std::string(kOddText) + "VerBaralho=1\nVerCartas=1\n";
+  const std::string withoutViews = std::string(kOddText) + "VerBaralho=0\nVerCartas=0\n";
+  writeFile(path("views.pokervora"), withViews);
+  writeFile(path("noviews.pokervora"), withoutViews);
+  writeFile(path("new.pokervora"), kOddText);
+  const struct {
+    bool verBaralho, verCartas;
+    const char* file;
+    int width;
+  } cases[] = {{false, false, "views.pokervora", 10050},
+               {false, true, "views.pokervora", 10050},
+               {true, false, "noviews.pokervora", 11700},
+               {true, true, "new.pokervora", 11700}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    s.VerBaralho = c.verBaralho;
+    s.VerCartas = c.verCartas;
+    load(path(c.file));
+    ASSERT_TRUE(platform.dialogs_.messages.empty()) << platform.dialogs_.messages[0];
+    EXPECT_EQ(settingsOf(s), kOdd);
+    EXPECT_EQ(s.VerBaralho, c.verBaralho);
+    EXPECT_EQ(s.VerCartas, c.verCartas);
+    EXPECT_EQ(w.Frm_Principal.Width, c.width);
+    EXPECT_EQ(w.ToolbarBaraja.Visible, c.verBaralho);
+  }
+
+  s.VerBaralho = true;
+  s.VerCartas = true;
+  save(path("saved.pokervora"));
+  EXPECT_EQ(readFile(path("saved.pokervora")), kOddText);
 }
 
 TEST_F(SavedGame, LoadWithMusicOffAndTheLimitOnResetsTheTrackAndTheLimit) {
@@ -286,12 +321,84 @@ TEST_F(SavedGame, ACancelledLoadChangesNothingAndSaysSo) {
   EXPECT_EQ(platform.dialogs_.messages[0], "Carregamento cancelado: nenhuma configuração foi mudada.");
 }
 
+// A name that shows nothing is an empty name, and an empty name is the default.
+TEST_F(SavedGame, ANameThatShowsNothingLoadsAsChallenger) {
+  for (const std::string name :
+       {"", "   ", "\xEF\xBB\xBF", "\xC2\xA0", "\xEF\xBB\xBF\xC2\xA0 \xE2\x80\x8B",
+        "\xE3\x80\x80", "\xE2\x80\xAF\xE2\x81\xA0\xC2\xAD"}) {
+    s.NomePlayer = "Outro";
+    w.LabelPlayerCaption[0].Caption = "Outro";
+    writeFile(path("blank.pokervora"), withLine(kOddText, "NomePlayer", "NomePlayer=" + name));
+    load(path("blank.pokervora"));
+    ASSERT_TRUE(platform.dialogs_.messages.empty()) << platform.dialogs_.messages[0];
+    EXPECT_EQ(s.NomePlayer, "Challenger") << "[" << name << "]";
+    EXPECT_EQ(w.LabelPlayerCaption[0].Caption, "Challenger");
+  }
+}
+
+// Whatever the setting windows leave, the game can save and load again.
+TEST_F(SavedGame, EveryValueTheSettingWindowsTakeSaves) {
+  Dialogs& d = game.ui.dialogs;
+  const std::string names[] = {
+      "Ana\tMaria", "Ana\n", "\r\nZé\r\n", "\x01\x1F\x7F" "A", "Ana\xC2\x85", "\t",
+      "\n\n\n", "\xEF\xBB\xBF", "\xC2\xA0", " \xC2\xA0 ", "\xE2\x80\x8B\xE2\x80\x8B",
+      "Joaquim da Silva Xavier", "12345678901234\t5",
+      "\xF0\x9F\x82\xA1 Ás", "", "  Maria  "};
+  for (const std::string& typed : names) {
+    frmMeuNome_Form_Load(game);
+    d.frmMeuNome.Text1.Text = typed;
+    frmMeuNome_Form_Unload(game);
+    save(path("n.pokervora"));
+    ASSERT_TRUE(platform.dialogs_.messages.empty())
+        << "[" << typed << "] " << platform.dialogs_.messages[0];
+    std::string error;
+    EXPECT_EQ(readSavedGame(readFile(path("n.pokervora")), error), settingsOf(s)) << error;
+  }
+  s.NroMao = 2;  // chip values count only before the second hand
+  const std::string values[] = {"5,00", "2.5", " 7 ", "abc", "-3", "", "0", "-0", "9999999",
+                                "-9999999", "10000000", "9.999.999,99", "1e38", "nan", "inf",
+                                "0,000001", "\t3\n", "1.234,5"};
+  for (const std::string& typed : values) {
+    FrmValordaFicha_Form_Load(game);
+    d.FrmValordaFicha.Text1.Text = typed;
+    FrmValordaFicha_Form_Unload(game);
+    save(path("v.pokervora"));
+    ASSERT_TRUE(platform.dialogs_.messages.empty())
+        << "[" << typed << "] " << platform.dialogs_.messages[0];
+  }
+  // Each counting window through its whole cycle.
+  const struct {
+    void (*activate)(Game&);
+    void (*click)(Game&);
+    void (*unload)(Game&);
+  } counters[] = {
+      {FrmNumerodeCartas_Form_Activate, FrmNumerodeCartas_Command1_Click,
+       FrmNumerodeCartas_Form_Unload},
+      {FrmNumerodeFichas_Form_Activate, FrmNumerodeFichas_Command1_Click,
+       FrmNumerodeFichas_Form_Unload},
+      {FrmQuantasCartas_Form_Activate, FrmQuantasCartas_Command1_Click,
+       FrmQuantasCartas_Form_Unload},
+  };
+  for (const auto& c : counters) {
+    for (int step = 0; step < 10; ++step) {
+      c.activate(game);
+      c.click(game);
+      c.unload(game);
+      save(path("c.pokervora"));
+      ASSERT_TRUE(platform.dialogs_.messages.empty()) << platform.dialogs_.messages[0];
+    }
+  }
+}
+
 struct BadFile {
   std::string name, bytes, says;
 };
 
 std::vector<BadFile> badFiles() {
   const std::string good = kOddText;
+  std::string crOnly = good;
+  for (char& c : crOnly)
+    if (c == '\n') c = '\r';
   std::vector<BadFile> rows = {
       {"empty", "", "vazio"},
       {"header only", "PokerVORA partida 1\n", "falta a configuração NroCartas"},
@@ -301,25 +408,35 @@ std::vector<BadFile> badFiles() {
        "não é uma partida salva"},
       {"another game", "[Ramdomize]\nSeed=0,5\n", "não é uma partida salva"},
       {"newer format", "PokerVORA partida 2\n" + good.substr(20), "outra versão"},
-      {"unknown key", good + "Senha=x\n", "linha 16: configuração desconhecida \"Senha\""},
-      {"no equals sign", good + "NroCartas\n", "linha 16"},
+      {"unknown key", good + "Senha=x\n", "linha 14: configuração desconhecida \"Senha\""},
+      {"no equals sign", good + "NroCartas\n", "linha 14"},
       {"missing key", withLine(good, "Fundo", ""), "falta a configuração Fundo"},
+      {"missing its last key", withLine(good, "Musica", ""), "falta a configuração Musica"},
       {"duplicate key", good + "NroCartas=52\n",
-       "linha 16: NroCartas aparece de novo (já estava na linha 2)"},
+       "linha 14: NroCartas aparece de novo (já estava na linha 2)"},
+      {"an old view key twice", good + "VerCartas=0\nVerCartas=0\n",
+       "linha 15: VerCartas aparece de novo (já estava na linha 14)"},
+      {"header with a trailing blank", "PokerVORA partida 1 \n" + good.substr(20),
+       "linha 1: sobram espaços em branco em \"PokerVORA partida 1 \""},
+      {"header with a leading blank and a tab", " PokerVORA partida 1\t\n" + good.substr(20),
+       "linha 1: sobram espaços em branco"},
+      {"CR-only line ends", crOnly, "as linhas do arquivo terminam só com CR"},
+      {"CR-only line ends, a blank after the header", "PokerVORA partida 1 \r" + crOnly.substr(20),
+       "as linhas do arquivo terminam só com CR"},
       {"huge", good + std::string(70 * 1024, '\n'), "grande demais"},
       {"limit on, value off", withLine(good, "Limite", "Limite=1"), "não combina com Limite=1"},
       {"limit off, value 150", withLine(good, "ValorLimite", "ValorLimite=150"),
        "não combina com Limite=0"},
   };
   const std::vector<std::pair<std::string, std::vector<std::string>>> outOfRange = {
-      {"NroCartas", {"53", "16", "56", "0", "", "52 ", " 52", "+52", "0x34", "abc"}},
+      {"NroCartas", {"50", "53", "16", "56", "0", "", "52 ", " 52", "+52", "0x34", "abc"}},
       {"NroFichas", {"331", "0", "1320", "-330", "330.0"}},
       {"QuantasCartas", {"6", "-1", "255"}},
       {"ValorFicha",
        {"1e7", "-1e7", "10000000", "inf", "nan", "2,5", "", " 2.5", "+2.5", "1e39", "2.5x"}},
       {"NomePlayer",
-       {"", " Ana", "Ana ", "Abcdefghijklmnop", "Ana\tMaria", "\xFF" "Ana", "Ana\xC3",
-        "\xC0\xA1"}},
+       {" Ana", "Ana ", "Abcdefghijklmnop", "Ana\tMaria", "\xFF" "Ana", "Ana\xC3", "\xC0\xA1",
+        "Ana\xC2\x85", std::string(16, ' ')}},
       {"Fundo", {"0", "2", "20", "21", "-1"}},
       {"FullxCor", {"2", "-1", "true", ""}},
       {"TrioXEscada", {"01"}},
@@ -327,14 +444,15 @@ std::vector<BadFile> badFiles() {
       {"ValorLimite", {"500", "0", "99999999999"}},
       {"Efeitos", {"sim"}},
       {"Musica", {" 1"}},
-      {"VerBaralho", {"1 "}},
-      {"VerCartas", {"x"}},
   };
   for (const auto& [key, values] : outOfRange) {
     for (const std::string& v : values)
       rows.push_back(
           {key + "=" + v, withLine(good, key, key + "=" + v), "de " + key + " está fora"});
   }
+  // The view keys of older files are passed over, but only with a value they could hold.
+  for (const std::string line : {"VerBaralho=1 ", "VerCartas=x", "VerCartas=2"})
+    rows.push_back({line, good + line + "\n", "linha 14: o valor"});
   return rows;
 }
 

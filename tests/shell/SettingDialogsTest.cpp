@@ -214,8 +214,23 @@ TEST_F(SettingDialogs, AnUntouchedSmallChipValueIsReadAsShown) {
 }
 
 TEST_F(SettingDialogs, TheNameRuleTrimsAndFallsBack) {
+  // Control characters (a tab or a line break pasted in) are taken out; a
+  // name that shows nothing is no name.
   const std::pair<const char*, const char*> cases[] = {
-      {"  Ana Maria  ", "Ana Maria"}, {"Zé", "Zé"}, {"     ", "Challenger"}, {"", "Challenger"}};
+      {"  Ana Maria  ", "Ana Maria"},
+      {"Zé", "Zé"},
+      {"     ", "Challenger"},
+      {"", "Challenger"},
+      {"Ana\tMaria", "AnaMaria"},
+      {"\r\n Zé \n", "Zé"},
+      {"A\x01\x7F" "B\xC2\x85", "AB"},
+      {"\t\n", "Challenger"},
+      {"\xEF\xBB\xBF", "Challenger"},
+      {"\xC2\xA0\xC2\xA0", "Challenger"},
+      {" \xE2\x80\x8B\xE3\x80\x80\t", "Challenger"},
+      {"\xEF\xBB\xBF" "Ana", "\xEF\xBB\xBF" "Ana"},
+      {"Joaquim da Silva Xavier", "Joaquim da Silv"},
+      {"\xF0\x9F\x82\xA1 Ás", "\xF0\x9F\x82\xA1 Ás"}};
   for (const auto& [typed, stored] : cases) {
     s.NomePlayer = "Outro";
     at(now() + 50, [&, typed = typed] {

@@ -3,14 +3,18 @@
 // card-back chooser reach their handlers.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QtTest/QTest>
 
 #include "SkinFixture.h"
+#include "platform/qt/QtFiles.h"
 #include "shell/CardBacks.h"
 #include "shell/Cheat.h"
 #include "shell/Credits.h"
+#include "shell/SavedGameFormat.h"
 #include "shell/SettingDialogs.h"
 
 namespace poker::testing {
@@ -119,6 +123,42 @@ TEST_F(DialogSkin, TypedTextReachesTheScreenCutAt15) {
   EXPECT_EQ(typed, "Joaquim da Silv");
   EXPECT_EQ(s.NomePlayer, "Joaquim da Silv");
   EXPECT_EQ(w.LabelPlayerCaption[0].Caption, "Joaquim da Silv");
+}
+
+// The box takes a tab and line breaks by paste; the name read from it holds
+// none of them, so the game can save it.
+TEST_F(DialogSkin, APastedNameLosesItsControlCharacters) {
+  TextDialog& d = dialogs().frmMeuNome;
+  openAndClose(MnuNome_Click, d.form, [&](ui::DialogView& v) {
+    auto* edit = widget<QLineEdit>(v, d.Text1);
+    edit->selectAll();
+    QApplication::clipboard()->setText(QStringLiteral("\tAna\tMaria\r\n"));
+    edit->paste();
+  });
+  EXPECT_EQ(s.NomePlayer, "AnaMaria");
+  EXPECT_EQ(w.LabelPlayerCaption[0].Caption, "AnaMaria");
+}
+
+// A refused file's own text is quoted in the message as it is, never read
+// as markup.
+TEST_F(DialogSkin, AMessageShowsTheTextItQuotesAsItIs) {
+  std::string error;
+  ASSERT_FALSE(readSavedGame("PokerVORA partida 1\nNroCartas=<b>5</b><i>2</i>\n", error));
+  const QString said = QString::fromStdString("Não foi possível carregar a partida: " + error);
+  ASSERT_TRUE(said.contains(QStringLiteral("<b>5</b><i>2</i>")));
+  QString shown;
+  Qt::TextFormat format = Qt::RichText;
+  QTimer::singleShot(0, [&] {
+    QWidget* up = QApplication::activeModalWidget();
+    if (auto* box = qobject_cast<QMessageBox*>(up)) {
+      shown = box->text();
+      format = box->textFormat();
+    }
+    if (up) up->close();
+  });
+  QtCommonDialogs().showMessage("Carregar a partida", said.toStdString());
+  EXPECT_EQ(shown, said);
+  EXPECT_EQ(format, Qt::PlainText);
 }
 
 TEST_F(DialogSkin, ThePasswordIsNotShownAsTyped) {

@@ -97,7 +97,11 @@ std::string QtCommonDialogs::askOpenFile(const std::string& title, const std::st
 }
 
 void QtCommonDialogs::showMessage(const std::string& title, const std::string& text) {
-  QMessageBox::warning(QApplication::activeWindow(), q(title), q(text));
+  // Messages quote paths and the text of files: shown as they are, never as markup.
+  QMessageBox box(QMessageBox::Warning, q(title), q(text), QMessageBox::Ok,
+                  QApplication::activeWindow());
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
 }
 
 }  // namespace poker

@@ -1,0 +1,136 @@
+#include "shell/PlayerName.h"
+
+#include <array>
+#include <utility>
+
+namespace poker {
+
+namespace {
+
+// The characters of a text, each malformed byte as U+FFFD; `valid` tells
+// whether there was none.
+std::u32string decode(std::string_view v, bool& valid) {
+  constexpr char32_t kReplacement = 0xFFFD;
+  valid = true;
+  std::u32string out;
+  for (std::size_t i = 0; i < v.size();) {
+    const auto c = static_cast<unsigned char>(v[i]);
+    std::size_t len = 0;
+    char32_t cp = 0;
+    if (c < 0x80) {
+      len = 1;
+      cp = c;
+    } else if (c >= 0xC2 && c <= 0xDF) {
+      len = 2;
+      cp = c & 0x1FU;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+      len = 3;
+      cp = c & 0x0FU;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+      len = 4;
+      cp = c & 0x07U;
+    }
+    bool good = len > 0 && i + len <= v.size();
+    for (std::size_t k = 1; good && k < len; ++k) {
+      const auto cc = static_cast<unsigned char>(v[i + k]);
+      good = (cc & 0xC0U) == 0x80U;
+      cp = (cp << 6U) | (cc & 0x3FU);
+    }
+    const bool overlong = (len == 3 && cp < 0x800) || (len == 4 && cp < 0x10000);
+    if (!good || overlong || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+      valid = false;
+      out += kReplacement;
+      ++i;
+      continue;
+    }
+    out += cp;
+    i += len;
+  }
+  return out;
+}
+
+std::string encode(const std::u32string& text) {
+  std::string out;
+  for (const char32_t c : text) {
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if (c < 0x800) {
+      out += static_cast<char>(0xC0U | (c >> 6U));
+      out += static_cast<char>(0x80U | (c & 0x3FU));
+    } else if (c < 0x10000) {
+      out += static_cast<char>(0xE0U | (c >> 12U));
+      out += static_cast<char>(0x80U | ((c >> 6U) & 0x3FU));
+      out += static_cast<char>(0x80U | (c & 0x3FU));
+    } else {
+      out += static_cast<char>(0xF0U | (c >> 18U));
+      out += static_cast<char>(0x80U | ((c >> 12U) & 0x3FU));
+      out += static_cast<char>(0x80U | ((c >> 6U) & 0x3FU));
+      out += static_cast<char>(0x80U | (c & 0x3FU));
+    }
+  }
+  return out;
+}
+
+// Characters that draw no mark of their own: the controls, Unicode's white
+// space and default-ignorable characters, and the braille blank.
+constexpr std::array<std::pair<char32_t, char32_t>, 22> kInvisible{{
+    {0x0000, 0x0020},   {0x007F, 0x00A0},   {0x00AD, 0x00AD}, {0x034F, 0x034F},
+    {0x061C, 0x061C},   {0x115F, 0x1160},   {0x1680, 0x1680}, {0x17B4, 0x17B5},
+    {0x180B, 0x180F},   {0x2000, 0x200F},   {0x2028, 0x202F}, {0x205F, 0x206F},
+    {0x2800, 0x2800},   {0x3000, 0x3000},   {0x3164, 0x3164}, {0xFE00, 0xFE0F},
+    {0xFEFF, 0xFEFF},   {0xFFA0, 0xFFA0},   {0xFFF0, 0xFFF8}, {0x1BCA0, 0x1BCA3},
+    {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
+}};
+
+bool invisible(char32_t c) {
+  for (const auto& [first, last] : kInvisible) {
+    if (c >= first && c <= last) return true;
+  }
+  return false;
+}
+
+void trimBlanks(std::u32string& text) {
+  const auto first = text.find_first_not_of(U' ');
+  if (first == std::u32string::npos) {
+    text.clear();
+    return;
+  }
+  text = text.substr(first, text.find_last_not_of(U' ') - first + 1);
+}
+
+}  // namespace
+
+std::optional<std::u32string> codePoints(std::string_view utf8) {
+  bool valid = false;
+  std::u32string out = decode(utf8, valid);
+  if (!valid) return std::nullopt;
+  return out;
+}
+
+bool isControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }
+
+bool showsNothing(std::string_view utf8) {
+  bool valid = false;
+  for (const char32_t c : decode(utf8, valid)) {
+    if (!invisible(c)) return false;
+  }
+  return true;
+}
+
+std::string nameFromText(std::string_view text) {
+  bool valid = false;
+  std::u32string name;
+  for (const char32_t c : decode(text, valid)) {
+    if (!isControl(c)) name += c;
+  }
+  trimBlanks(name);
+  if (name.size() > kNomeMaxChars) {
+    name.resize(kNomeMaxChars);
+    trimBlanks(name);
+  }
+  std::string out = encode(name);
+  if (showsNothing(out)) return std::string(kNomePadrao);
+  return out;
+}
+
+}  // namespace poker
