@@ -106,8 +106,11 @@ MainWindowView::MainWindowView(Game& game)
   for (Frame& f : w.FrameFromRight) makeFrame(this, f, true);
 
   QFrame* principal = makeFrame(this, w.FraPrincipal, true);
+  // The fillers lie beneath the bands, in the table frame or in a margin.
   for (int i = 0; i < static_cast<int>(w.FrameToFiler.size()); ++i) {
-    FrameView* filler = makeFrame(principal, w.FrameToFiler[static_cast<std::size_t>(i)], true);
+    const Frame& model = w.FrameToFiler[static_cast<std::size_t>(i)];
+    QWidget* holder = model.Container ? widgetOf(*model.Container) : nullptr;
+    FrameView* filler = makeFrame(holder ? holder : principal, model, true);
     filler->onMouseDown = [this, i](const QMouseEvent& e) {
       mouseDown(e, [this, i](const MouseDown& m) {
         FrameToFiler_MouseDown(game_, i, m.button, m.shift, m.x, m.y);

@@ -96,6 +96,46 @@ TEST_P(PopupSurfaces, OpenOnlyOnTheRightButtonBetweenHands) {
 INSTANTIATE_TEST_SUITE_P(FourSurfaces, PopupSurfaces, ::testing::ValuesIn(kSurfaces),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A margin beside the table, with the deck view on or off, and a point of it
+// in twips of the window.
+struct Margin {
+  const char* name;
+  bool deckView;
+  int x;
+  int y;
+};
+void PrintTo(const Margin& c, std::ostream* os) { *os << c.name; }
+
+class SideMargins : public PopupSkin, public ::testing::WithParamInterface<Margin> {};
+
+// The right button on a margin beside the table reaches the widget there, as
+// Qt sends it: the topmost one under the pointer, passed on to its parents.
+TEST_P(SideMargins, OpenThePopupBetweenHandsOnly) {
+  const Margin& c = GetParam();
+  game.handle([this, &c] {
+    s.VerBaralho = c.deckView;
+    AjustaTelaBaralho(game);
+  });
+  const QPoint at(ui::px(c.x), ui::px(c.y));
+  ASSERT_TRUE(view().rect().contains(at));
+  QWidget* hit = view().childAt(at);
+  ASSERT_NE(hit, nullptr);
+  s.Jogosessao = "10";
+  press(hit, Qt::RightButton, hit->mapFrom(&view(), at));
+  EXPECT_EQ(opened, 0);
+  s.Jogosessao = "50";
+  press(hit, Qt::RightButton, hit->mapFrom(&view(), at));
+  EXPECT_EQ(opened, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(DeckViewOnAndOff, SideMargins,
+                         ::testing::Values(Margin{"LeftOfTheWideTable", true, 225, 5000},
+                                           Margin{"RightOfTheWideTable", true, 11000, 5000},
+                                           Margin{"BelowTheDeckRowOnTheRight", true, 11400, 1700},
+                                           Margin{"LeftEdge", false, 5, 3000},
+                                           Margin{"RightEdge", false, 9935, 3000}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // A press on a control that is none of the four stays with it.
 TEST_F(PopupSkin, OtherControlsOpenNothing) {
   for (const Control* c : std::initializer_list<const Control*>{
