@@ -452,13 +452,36 @@ bool MainWindowView::accessKey(const QKeyEvent& e) {
   return false;
 }
 
+// The context-menu key and Shift+F10 are the keyboard's right click: the
+// window's surface takes it, and the popup opens over the control with the
+// focus (over the window's middle when no control has it).
+bool MainWindowView::menuKey(const QKeyEvent& e) {
+  const Qt::KeyboardModifiers mods = e.modifiers() & ~Qt::KeypadModifier;
+  const bool menu = e.key() == Qt::Key_Menu && (mods == Qt::NoModifier || mods == Qt::ShiftModifier);
+  const bool shiftF10 = e.key() == Qt::Key_F10 && mods == Qt::ShiftModifier;
+  if (!menu && !shiftF10) return false;
+  if (e.isAutoRepeat()) return true;
+  const Control* active = game_.ui.main.ActiveControl;
+  QWidget* focused = active ? widgetOf(*active) : nullptr;
+  const QPoint at = focused && focused->isVisible() ? focused->mapTo(this, focused->rect().center())
+                                                    : rect().center();
+  const auto x = static_cast<float>(at.x() * kTwipsPerPixel);
+  const auto y = static_cast<float>(at.y() * kTwipsPerPixel);
+  game_.handle([this, x, y] { Form_MouseDown(game_, 2, 0, x, y); });
+  popup_.openIfPending(mapToGlobal(at));
+  return true;
+}
+
 bool MainWindowView::eventFilter(QObject* watched, QEvent* e) {
-  if (e->type() == QEvent::KeyPress && accessKey(static_cast<QKeyEvent&>(*e))) return true;
+  if (e->type() == QEvent::KeyPress) {
+    const auto& key = static_cast<QKeyEvent&>(*e);
+    if (menuKey(key) || accessKey(key)) return true;
+  }
   return QWidget::eventFilter(watched, e);
 }
 
 void MainWindowView::keyPressEvent(QKeyEvent* e) {
-  if (!accessKey(*e)) QWidget::keyPressEvent(e);
+  if (!menuKey(*e) && !accessKey(*e)) QWidget::keyPressEvent(e);
 }
 
 bool MainWindowView::focusNextPrevChild(bool next) {

@@ -6,6 +6,7 @@
 #include <QtTest/QTest>
 
 #include "SkinFixture.h"
+#include "state/Focus.h"
 #include "table/Wait.h"
 
 namespace poker::testing {
@@ -135,6 +136,65 @@ INSTANTIATE_TEST_SUITE_P(DeckViewOnAndOff, SideMargins,
                                            Margin{"LeftEdge", false, 5, 3000},
                                            Margin{"RightEdge", false, 9935, 3000}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A key pressed between hands or during one, with the focus on the next-hand
+// button or on no control, and whether the popup opens.
+struct MenuKey {
+  const char* name;
+  Qt::Key key;
+  Qt::KeyboardModifiers mods;
+  const char* phase;
+  bool focusOnButton;
+  bool opens;
+};
+void PrintTo(const MenuKey& c, std::ostream* os) { *os << c.name; }
+
+class MenuKeys : public PopupSkin, public ::testing::WithParamInterface<MenuKey> {
+ public:
+  MenuKeys() {
+    QApplication::setActiveWindow(&view());
+    view().popup().onShown = [this](QMenu& menu) {
+      ++opened;
+      shownAt = menu.pos();
+      menu.close();
+    };
+  }
+  QPoint shownAt;
+};
+
+// The context-menu key and Shift+F10 open the popup as the right button does,
+// over the control that has the focus.
+TEST_P(MenuKeys, OpenThePopupBetweenHands) {
+  const MenuKey& c = GetParam();
+  game.handle([this, &c] {
+    s.Jogosessao = c.phase;
+    w.FraMaisUma.Visible = w.FraMaisUma.Enabled = true;
+    if (c.focusOnButton) SetFocus(game, w.CmdMaisUma);
+  });
+  QWidget* button = view().widgetOf(w.CmdMaisUma);
+  ASSERT_EQ(QApplication::focusWidget() == button, c.focusOnButton);
+  QWidget* target = QApplication::focusWidget();
+  QTest::keyClick(target ? target : &view(), c.key, c.mods);
+  EXPECT_EQ(opened, c.opens ? 1 : 0);
+  EXPECT_FALSE(w.Menu.PopupPending);
+  if (opened == 1 && c.focusOnButton) {
+    const QRect across(button->mapToGlobal(QPoint(0, 0)), button->size());
+    EXPECT_GE(shownAt.x(), across.left());
+    EXPECT_LE(shownAt.x(), across.right());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, MenuKeys,
+    ::testing::Values(MenuKey{"MenuKey", Qt::Key_Menu, Qt::NoModifier, "50", true, true},
+                      MenuKey{"ShiftF10", Qt::Key_F10, Qt::ShiftModifier, "50", true, true},
+                      MenuKey{"MenuKeyNoFocus", Qt::Key_Menu, Qt::NoModifier, "50", false, true},
+                      MenuKey{"ShiftF10NoFocus", Qt::Key_F10, Qt::ShiftModifier, "50", false, true},
+                      MenuKey{"MenuKeyInAHand", Qt::Key_Menu, Qt::NoModifier, "20", true, false},
+                      MenuKey{"ShiftF10InAHand", Qt::Key_F10, Qt::ShiftModifier, "10", true, false},
+                      MenuKey{"F10", Qt::Key_F10, Qt::NoModifier, "50", true, false},
+                      MenuKey{"CtrlF10", Qt::Key_F10, Qt::ControlModifier, "50", true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A press on a control that is none of the four stays with it.
 TEST_F(PopupSkin, OtherControlsOpenNothing) {
