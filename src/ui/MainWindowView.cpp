@@ -43,7 +43,7 @@ void styleLabel(QLabel* l, const char* role) {
   l->setFont(font);
 }
 
-// A plain fill: the felt, or the grey of a focus bar.
+// A plain fill: the felt, or the gold of a focus bar.
 void fill(QWidget* w, const QColor& colour) {
   w->setAutoFillBackground(true);
   QPalette pal = w->palette();
@@ -62,11 +62,6 @@ QChar accessLetter(const std::string& caption) {
   return {};
 }
 
-// The face of a button, as the card pictures show it when not focused.
-const QColor kButtonFace(0xE6, 0xDC, 0xC0);
-
-// The bars around the focused stack or card.
-const QColor kFocusBarColour(0xF2, 0xCE, 0x4A);
 
 // Whether a widget cannot be seen: hidden, or wholly covered by siblings
 // above it that paint all of themselves. Its text need not follow the model then.
@@ -83,12 +78,6 @@ bool coveredOrHidden(const QWidget* w) {
     if (opaque) seen -= s->geometry();
   }
   return seen.isEmpty();
-}
-
-// A picture box's back colour: 0xRRGGBB, or -1 for the face of a button.
-QColor backColourOf(const PictureBox& model) {
-  if (model.BackColor < 0) return kButtonFace;
-  return QColor::fromRgb(static_cast<QRgb>(model.BackColor));
 }
 
 }  // namespace
@@ -245,7 +234,7 @@ void MainWindowView::buildRackBand(QWidget* parent, bool poker) {
     labelViews.push_back(makeLabel(picViews.back(), labels[static_cast<std::size_t>(i)], "stack"));
   }
   if (!poker) {
-    for (Frame& bar : w.FraFichasFocus) fill(makeFrame(rack, bar, false), kFocusBarColour);
+    for (Frame& bar : w.FraFichasFocus) fill(makeFrame(rack, bar, false), kFocusColour);
     wirePlayerStacks(rack, picViews, labelViews);
     rack->onMouseDown = [this](const QMouseEvent& e) {
       mouseDown(e, [this](const MouseDown& m) {
@@ -307,7 +296,9 @@ void MainWindowView::wirePlayerCards(ToolbarView* row, const std::vector<Picture
     pic->onKeyPress = [&g, i](int key) {
       g.handle([&g, i, key] { PicCartasPlayer_KeyPress(g, i, key); });
     };
-    appliers_.push_back([pic, &model] { pic->setBackColour(backColourOf(model)); });
+    // The game lights the focused card's picture (any colour but that of a
+    // button's face): the skin draws that as a pointer toward the card.
+    appliers_.push_back([pic, &model] { pic->setPointer(model.BackColor >= 0); });
   }
 }
 
@@ -316,7 +307,7 @@ void MainWindowView::buildCardBand(QWidget* parent, bool poker) {
   ToolbarView* row = makeToolbar(parent, poker ? w.ToolbarPoker : w.ToolbarPlayer);
   if (!poker) {
     row->showMarks = true;
-    for (Frame& bar : w.FraCartasFocus) fill(makeFrame(row, bar, false), kFocusBarColour);
+    for (Frame& bar : w.FraCartasFocus) fill(makeFrame(row, bar, false), kFocusColour);
     std::vector<PictureView*> pics;
     for (PictureBox& pic : w.PicCartasPlayer) pics.push_back(makePicture(row, pic));
     wirePlayerCards(row, pics);
