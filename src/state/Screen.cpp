@@ -167,23 +167,33 @@ MainWindow::MainWindow() {
   ToolbarBaraja.Visible = false;
   LblMusicTime.Move(0, 0, 1185, 465);
 
-  // Filler frames: the table's background between the bands and below them.
+  // The margins beside the table frame: the wide pair shows with the deck
+  // view, the narrow pair without it.
+  FrameFromLeft[0].Move(0, 0, 450, 9210);
+  FrameFromLeft[1].Move(0, 0, 20, 7650);
+  FrameFromRight[0].Move(10365, 0, 1335, 9210);
+  FrameFromRight[1].Move(9935, 0, 115, 7650);
+
+  // Filler frames: the table's background between the bands and below them,
+  // and the whole of each margin. They take the right click between hands,
+  // so the felt opens the popup wherever no control covers it.
   static const int fillerBands[][4] = {
       {0, 705, 9915, 15},     {0, 2310, 9915, 15},    {0, 3855, 9915, 15},
       {0, 6195, 9915, 375},   {0, 6570, 735, 330},    {7545, 6570, 2370, 330},
       {0, 6900, 9915, 885},   {9895, 0, 20, 7785},    {7680, 0, 70, 705},
       {7680, 5490, 70, 705},  {0, 2325, 45, 1530},    {6850, 720, 70, 1590},
-      {6850, 3840, 70, 1590}, {9905, 720, 10, 1590},  {9905, 3840, 10, 1590},
-      {0, 3855, 45, 10},      {0, 5430, 9915, 60},    {0, 2310, 45, 15},
+      {6850, 3840, 70, 1590}, {0, 0, 1335, 9210},     {0, 0, 115, 7650},
+      {0, 0, 450, 9210},      {0, 5430, 9915, 60},    {0, 0, 20, 7650},
       {9895, 2325, 20, 1530}};
   for (int i = 0; i < 19; ++i) {
     const auto& b = fillerBands[i];
     FrameToFiler[i].Move(b[0], b[1], b[2], b[3]);
+    FrameToFiler[i].Container = &FraPrincipal;
   }
-  FrameFromLeft[0].Move(0, 0, 450, 9210);
-  FrameFromLeft[1].Move(0, 0, 20, 7650);
-  FrameFromRight[0].Move(10365, 0, 1335, 9210);
-  FrameFromRight[1].Move(9935, 0, 115, 7650);
+  FrameToFiler[13].Container = &FrameFromRight[0];
+  FrameToFiler[14].Container = &FrameFromRight[1];
+  FrameToFiler[15].Container = &FrameFromLeft[0];
+  FrameToFiler[17].Container = &FrameFromLeft[1];
 
   TimerKeyPot.SetInterval(100);
   TimerKeyPot.SetEnabled(true);

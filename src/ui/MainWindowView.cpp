@@ -43,7 +43,7 @@ void styleLabel(QLabel* l, const char* role) {
   l->setFont(font);
 }
 
-// A plain fill: the felt, or the grey of a focus bar.
+// A plain fill: the felt, or the gold of a focus bar.
 void fill(QWidget* w, const QColor& colour) {
   w->setAutoFillBackground(true);
   QPalette pal = w->palette();
@@ -62,11 +62,6 @@ QChar accessLetter(const std::string& caption) {
   return {};
 }
 
-// The face of a button, as the card pictures show it when not focused.
-const QColor kButtonFace(0xE6, 0xDC, 0xC0);
-
-// The bars around the focused stack or card.
-const QColor kFocusBarColour(0xF2, 0xCE, 0x4A);
 
 // Whether a widget cannot be seen: hidden, or wholly covered by siblings
 // above it that paint all of themselves. Its text need not follow the model then.
@@ -85,12 +80,6 @@ bool coveredOrHidden(const QWidget* w) {
   return seen.isEmpty();
 }
 
-// A picture box's back colour: 0xRRGGBB, or -1 for the face of a button.
-QColor backColourOf(const PictureBox& model) {
-  if (model.BackColor < 0) return kButtonFace;
-  return QColor::fromRgb(static_cast<QRgb>(model.BackColor));
-}
-
 }  // namespace
 
 MainWindowView::MainWindowView(Game& game)
@@ -106,8 +95,11 @@ MainWindowView::MainWindowView(Game& game)
   for (Frame& f : w.FrameFromRight) makeFrame(this, f, true);
 
   QFrame* principal = makeFrame(this, w.FraPrincipal, true);
+  // The fillers lie beneath the bands, in the table frame or in a margin.
   for (int i = 0; i < static_cast<int>(w.FrameToFiler.size()); ++i) {
-    FrameView* filler = makeFrame(principal, w.FrameToFiler[static_cast<std::size_t>(i)], true);
+    const Frame& model = w.FrameToFiler[static_cast<std::size_t>(i)];
+    QWidget* holder = model.Container ? widgetOf(*model.Container) : nullptr;
+    FrameView* filler = makeFrame(holder ? holder : principal, model, true);
     filler->onMouseDown = [this, i](const QMouseEvent& e) {
       mouseDown(e, [this, i](const MouseDown& m) {
         FrameToFiler_MouseDown(game_, i, m.button, m.shift, m.x, m.y);
@@ -242,7 +234,7 @@ void MainWindowView::buildRackBand(QWidget* parent, bool poker) {
     labelViews.push_back(makeLabel(picViews.back(), labels[static_cast<std::size_t>(i)], "stack"));
   }
   if (!poker) {
-    for (Frame& bar : w.FraFichasFocus) fill(makeFrame(rack, bar, false), kFocusBarColour);
+    for (Frame& bar : w.FraFichasFocus) fill(makeFrame(rack, bar, false), kFocusColour);
     wirePlayerStacks(rack, picViews, labelViews);
     rack->onMouseDown = [this](const QMouseEvent& e) {
       mouseDown(e, [this](const MouseDown& m) {
@@ -304,7 +296,9 @@ void MainWindowView::wirePlayerCards(ToolbarView* row, const std::vector<Picture
     pic->onKeyPress = [&g, i](int key) {
       g.handle([&g, i, key] { PicCartasPlayer_KeyPress(g, i, key); });
     };
-    appliers_.push_back([pic, &model] { pic->setBackColour(backColourOf(model)); });
+    // The game lights the focused card's picture (any colour but that of a
+    // button's face): the skin draws that as a pointer toward the card.
+    appliers_.push_back([pic, &model] { pic->setPointer(model.BackColor >= 0); });
   }
 }
 
@@ -313,7 +307,7 @@ void MainWindowView::buildCardBand(QWidget* parent, bool poker) {
   ToolbarView* row = makeToolbar(parent, poker ? w.ToolbarPoker : w.ToolbarPlayer);
   if (!poker) {
     row->showMarks = true;
-    for (Frame& bar : w.FraCartasFocus) fill(makeFrame(row, bar, false), kFocusBarColour);
+    for (Frame& bar : w.FraCartasFocus) fill(makeFrame(row, bar, false), kFocusColour);
     std::vector<PictureView*> pics;
     for (PictureBox& pic : w.PicCartasPlayer) pics.push_back(makePicture(row, pic));
     wirePlayerCards(row, pics);
@@ -449,13 +443,36 @@ bool MainWindowView::accessKey(const QKeyEvent& e) {
   return false;
 }
 
+// The context-menu key and Shift+F10 are the keyboard's right click: the
+// window's surface takes it, and the popup opens over the control with the
+// focus (over the window's middle when no control has it).
+bool MainWindowView::menuKey(const QKeyEvent& e) {
+  const Qt::KeyboardModifiers mods = e.modifiers() & ~Qt::KeypadModifier;
+  const bool menu = e.key() == Qt::Key_Menu && (mods == Qt::NoModifier || mods == Qt::ShiftModifier);
+  const bool shiftF10 = e.key() == Qt::Key_F10 && mods == Qt::ShiftModifier;
+  if (!menu && !shiftF10) return false;
+  if (e.isAutoRepeat()) return true;
+  const Control* active = game_.ui.main.ActiveControl;
+  QWidget* focused = active ? widgetOf(*active) : nullptr;
+  const QPoint at = focused && focused->isVisible() ? focused->mapTo(this, focused->rect().center())
+                                                    : rect().center();
+  const auto x = static_cast<float>(at.x() * kTwipsPerPixel);
+  const auto y = static_cast<float>(at.y() * kTwipsPerPixel);
+  game_.handle([this, x, y] { Form_MouseDown(game_, 2, 0, x, y); });
+  popup_.openIfPending(mapToGlobal(at));
+  return true;
+}
+
 bool MainWindowView::eventFilter(QObject* watched, QEvent* e) {
-  if (e->type() == QEvent::KeyPress && accessKey(static_cast<QKeyEvent&>(*e))) return true;
+  if (e->type() == QEvent::KeyPress) {
+    const auto& key = static_cast<QKeyEvent&>(*e);
+    if (menuKey(key) || accessKey(key)) return true;
+  }
   return QWidget::eventFilter(watched, e);
 }
 
 void MainWindowView::keyPressEvent(QKeyEvent* e) {
-  if (!accessKey(*e)) QWidget::keyPressEvent(e);
+  if (!menuKey(*e) && !accessKey(*e)) QWidget::keyPressEvent(e);
 }
 
 bool MainWindowView::focusNextPrevChild(bool next) {

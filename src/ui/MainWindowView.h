@@ -37,7 +37,7 @@ class MainWindowView : public QWidget {
   // Tab and Shift+Tab move the game's focus, not Qt's.
   bool focusNextPrevChild(bool next) override;
   // The buttons' access keys: Alt+letter anywhere in the window, the bare
-  // letter while a button holds the focus.
+  // letter while a button holds the focus; the keyboard's right click.
   bool eventFilter(QObject* watched, QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   // The window's own surface, where no control covers it.
@@ -56,6 +56,7 @@ class MainWindowView : public QWidget {
   void mouseDown(const QMouseEvent& e, const std::function<void(const MouseDown&)>& handler);
   void mirrorFocus();
   bool accessKey(const QKeyEvent& e);
+  bool menuKey(const QKeyEvent& e);
   void wirePlayerStacks(ToolbarView* rack, const std::vector<PictureView*>& pics,
                         const std::vector<LabelView*>& labels);
   void wirePlayerCards(ToolbarView* row, const std::vector<PictureView*>& pics);

@@ -64,9 +64,9 @@ void PictureView::setKey(const std::string& key) {
   update();
 }
 
-void PictureView::setBackColour(const QColor& colour) {
-  if (colour == back_) return;
-  back_ = colour;
+void PictureView::setPointer(bool on) {
+  if (on == pointer_) return;
+  pointer_ = on;
   update();
 }
 
@@ -74,19 +74,9 @@ void PictureView::paintEvent(QPaintEvent*) {
   QPainter p(this);
   if (!key_.empty()) {
     p.drawPixmap(0, 0, art_.picture(key_, size()));
-    return;
+  } else if (pointer_) {
+    p.drawPixmap(0, 0, art_.picture("FocusPointer", size()));
   }
-  if (!back_.isValid()) return;
-  // A small rounded handle with a dark rim, lit from above.
-  p.setRenderHint(QPainter::Antialiasing);
-  const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-  QLinearGradient face(r.topLeft(), r.bottomLeft());
-  face.setColorAt(0, back_.lighter(118));
-  face.setColorAt(1, back_.darker(112));
-  p.setPen(QPen(QColor(0x10, 0x2c, 0x06), 1));
-  p.setBrush(face);
-  const qreal radius = std::min(r.width(), r.height()) / 2.5;
-  p.drawRoundedRect(r, radius, radius);
 }
 
 void PictureView::mousePressEvent(QMouseEvent* e) {
@@ -120,9 +110,77 @@ void LabelView::mouseReleaseEvent(QMouseEvent* e) {
   if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && onClick) onClick();
 }
 
+FocusRing::FocusRing(QWidget* parent) : QWidget(parent) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setFocusPolicy(Qt::NoFocus);
+  hide();
+}
+
+void FocusRing::surround(const QWidget& button) {
+  const QRect r = button.geometry().adjusted(-kWidth, -kWidth, kWidth, kWidth);
+  if (geometry() != r) setGeometry(r);
+  raise();
+  show();
+}
+
+// A band of gold as wide as the ring, rounded as the button is, with a
+// darker edge toward the felt.
+void FocusRing::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  const qreal half = kWidth / 2.0;
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(kFocusColour, kWidth));
+  p.drawRoundedRect(QRectF(rect()).adjusted(half, half, -half, -half), 4 + half, 4 + half);
+  p.setPen(QPen(kFocusColour.darker(150), 0.6));
+  p.drawRoundedRect(QRectF(rect()).adjusted(0.3, 0.3, -0.3, -0.3), 4 + kWidth, 4 + kWidth);
+}
+
 ButtonView::ButtonView(QWidget* parent) : QPushButton(parent) {
   setAutoDefault(false);
   setFocusPolicy(Qt::NoFocus);  // the game decides where the focus is
+}
+
+ButtonView::~ButtonView() { delete ring_; }
+
+void ButtonView::placeRing() {
+  const bool wanted = hasFocus() && isVisible() && parentWidget();
+  if (!wanted) {
+    if (ring_) ring_->hide();
+    return;
+  }
+  if (!ring_) ring_ = new FocusRing(parentWidget());
+  ring_->surround(*this);
+}
+
+void ButtonView::focusInEvent(QFocusEvent* e) {
+  QPushButton::focusInEvent(e);
+  placeRing();
+}
+
+void ButtonView::focusOutEvent(QFocusEvent* e) {
+  QPushButton::focusOutEvent(e);
+  placeRing();
+}
+
+void ButtonView::moveEvent(QMoveEvent* e) {
+  QPushButton::moveEvent(e);
+  if (ring_ && ring_->isVisible()) placeRing();
+}
+
+void ButtonView::resizeEvent(QResizeEvent* e) {
+  QPushButton::resizeEvent(e);
+  if (ring_ && ring_->isVisible()) placeRing();
+}
+
+void ButtonView::showEvent(QShowEvent* e) {
+  QPushButton::showEvent(e);
+  placeRing();
+}
+
+void ButtonView::hideEvent(QHideEvent* e) {
+  QPushButton::hideEvent(e);
+  placeRing();
 }
 
 void ButtonView::keyPressEvent(QKeyEvent* e) {
@@ -142,15 +200,25 @@ void ButtonView::keyPressEvent(QKeyEvent* e) {
 }
 
 // A brass button on the felt: light when it can be pressed, sunk while held,
-// outlined white while it has the focus, faded when disabled.
+// faded when disabled. The button with the focus turns wine red with cream
+// letters, as the table's sashes are, inside its gold ring.
 void ButtonView::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+  const bool lit = hasFocus() && isEnabled();
   QLinearGradient face(r.topLeft(), r.bottomLeft());
   if (!isEnabled()) {
     face.setColorAt(0, QColor(0xc9, 0xc2, 0xa8));
     face.setColorAt(1, QColor(0xb0, 0xa8, 0x8c));
+  } else if (lit) {
+    if (isDown()) {
+      face.setColorAt(0, QColor(0x6e, 0x0e, 0x1e));
+      face.setColorAt(1, QColor(0x8e, 0x18, 0x2a));
+    } else {
+      face.setColorAt(0, underMouse() ? QColor(0xc0, 0x32, 0x48) : QColor(0xa8, 0x22, 0x36));
+      face.setColorAt(1, QColor(0x5e, 0x0a, 0x18));
+    }
   } else if (isDown()) {
     face.setColorAt(0, QColor(0xc9, 0x9b, 0x2e));
     face.setColorAt(1, QColor(0xe0, 0xb8, 0x4e));
@@ -159,14 +227,16 @@ void ButtonView::paintEvent(QPaintEvent*) {
     face.setColorAt(1, underMouse() ? QColor(0xec, 0xcb, 0x6c) : QColor(0xe0, 0xb8, 0x4e));
   }
   p.setBrush(face);
-  p.setPen(QPen(hasFocus() ? QColor(Qt::white) : QColor(0x6d, 0x53, 0x12), hasFocus() ? 2 : 1));
-  p.drawRoundedRect(r.adjusted(hasFocus() ? 0.5 : 0, hasFocus() ? 0.5 : 0, hasFocus() ? -0.5 : 0,
-                               hasFocus() ? -0.5 : 0),
-                    4, 4);
+  p.setPen(QPen(lit ? QColor(0x2e, 0x04, 0x0a) : QColor(0x6d, 0x53, 0x12), 1));
+  p.drawRoundedRect(r, 4, 4);
   QFont f = font();
   f.setBold(true);
   p.setFont(f);
-  p.setPen(isEnabled() ? QColor(0x2b, 0x1d, 0x05) : QColor(0x7d, 0x74, 0x60));
+  if (!isEnabled()) {
+    p.setPen(QColor(0x7d, 0x74, 0x60));
+  } else {
+    p.setPen(lit ? QColor(0xff, 0xf6, 0xdc) : QColor(0x2b, 0x1d, 0x05));
+  }
   const QRect textRect = rect().translated(isDown() ? 1 : 0, isDown() ? 1 : 0);
   p.drawText(textRect, Qt::AlignCenter | Qt::TextShowMnemonic, text());
 }
@@ -302,7 +372,8 @@ QRect FrameView::decorationRect() const {
   if (decoration.empty()) return {};
   std::vector<QRect> obstacles;
   for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-    if (!qobject_cast<QLabel*>(child) && child->isVisibleTo(this))
+    if (!qobject_cast<QLabel*>(child) && !qobject_cast<FocusRing*>(child) &&
+        child->isVisibleTo(this))
       obstacles.push_back(child->geometry().adjusted(-4, -4, 4, 4));
   // The largest square at the right end that clears them: centred if it
   // can be, else tucked under the rim.

@@ -2,6 +2,7 @@
 // Small widgets that draw one kind of Screen control.
 #include <QFrame>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QWidget>
 #include <functional>
@@ -84,6 +85,10 @@ class FrameView : public QFrame {
   Art& art_;
 };
 
+// The gold of the keyboard focus: the bars around a stack or a card, the
+// ring around a button, the pointer beside a card.
+inline const QColor kFocusColour{0xF2, 0xCE, 0x4A};
+
 // A picture box: the picture of its key, scaled to the box. It takes the
 // keyboard focus only when the game gives it.
 class PictureView : public QWidget {
@@ -91,9 +96,9 @@ class PictureView : public QWidget {
  public:
   PictureView(Art& art, QWidget* parent);
   void setKey(const std::string& key);
-  // A picture box without a picture shows its back colour, when it has one,
-  // as a small rounded handle.
-  void setBackColour(const QColor& colour);
+  // A picture box without a picture shows nothing, or, while it has the
+  // focus, a gold pointer toward the card at its right.
+  void setPointer(bool on);
   std::function<void(Qt::MouseButton)> onPress;
   std::function<void()> onClick;  // the left button pressed and released on it
   std::function<void(int keyCode, int shift)> onKeyDown;
@@ -108,7 +113,7 @@ class PictureView : public QWidget {
  private:
   Art& art_;
   std::string key_;
-  QColor back_;
+  bool pointer_ = false;
 };
 
 // A label that can be clicked. A press on it stays with it: it does not
@@ -124,16 +129,42 @@ class LabelView : public QLabel {
   void mouseReleaseEvent(QMouseEvent* e) override;
 };
 
+// The gold ring around the button that has the focus: it lies on the
+// button's parent, just outside the button, and takes no input.
+class FocusRing : public QWidget {
+  Q_OBJECT
+ public:
+  explicit FocusRing(QWidget* parent);
+  static constexpr int kWidth = 2;  // pixels outside the button
+  void surround(const QWidget& button);
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+};
+
 // A command button. Enter works it like Space; the arrow keys do not move
-// the focus (Tab does, through the game's focus order).
+// the focus (Tab does, through the game's focus order). While it has the
+// focus a gold ring surrounds it.
 class ButtonView : public QPushButton {
   Q_OBJECT
  public:
   explicit ButtonView(QWidget* parent);
+  ~ButtonView() override;
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
   void paintEvent(QPaintEvent*) override;
+  void focusInEvent(QFocusEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
+  void moveEvent(QMoveEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+  void hideEvent(QHideEvent* e) override;
+
+ private:
+  // Shows the ring around the button while it has the focus and can be seen.
+  void placeRing();
+  QPointer<FocusRing> ring_;
 };
 
 // A toolbar: its buttons side by side from the left, each with the picture

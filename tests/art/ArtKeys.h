@@ -37,6 +37,7 @@ inline std::vector<ArtGroup> allArt() {
   groups.push_back(faces);
   groups.push_back({"player", QSize(36, 36), {"Challenger"}, false});
   groups.push_back({"arrows", QSize(13, 10), {"SetaAcima", "SetaAbaixo"}, true});
+  groups.push_back({"focus pointer", QSize(9, 17), {"FocusPointer"}, false});
   groups.push_back({"message", QSize(190, 142), {"Mensagem"}, false});
   return groups;
 }

@@ -6,6 +6,7 @@
 #include <QtTest/QTest>
 
 #include "SkinFixture.h"
+#include "state/Focus.h"
 #include "table/Wait.h"
 
 namespace poker::testing {
@@ -95,6 +96,105 @@ TEST_P(PopupSurfaces, OpenOnlyOnTheRightButtonBetweenHands) {
 
 INSTANTIATE_TEST_SUITE_P(FourSurfaces, PopupSurfaces, ::testing::ValuesIn(kSurfaces),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A margin beside the table, with the deck view on or off, and a point of it
+// in twips of the window.
+struct Margin {
+  const char* name;
+  bool deckView;
+  int x;
+  int y;
+};
+void PrintTo(const Margin& c, std::ostream* os) { *os << c.name; }
+
+class SideMargins : public PopupSkin, public ::testing::WithParamInterface<Margin> {};
+
+// The right button on a margin beside the table reaches the widget there, as
+// Qt sends it: the topmost one under the pointer, passed on to its parents.
+TEST_P(SideMargins, OpenThePopupBetweenHandsOnly) {
+  const Margin& c = GetParam();
+  game.handle([this, &c] {
+    s.VerBaralho = c.deckView;
+    AjustaTelaBaralho(game);
+  });
+  const QPoint at(ui::px(c.x), ui::px(c.y));
+  ASSERT_TRUE(view().rect().contains(at));
+  QWidget* hit = view().childAt(at);
+  ASSERT_NE(hit, nullptr);
+  s.Jogosessao = "10";
+  press(hit, Qt::RightButton, hit->mapFrom(&view(), at));
+  EXPECT_EQ(opened, 0);
+  s.Jogosessao = "50";
+  press(hit, Qt::RightButton, hit->mapFrom(&view(), at));
+  EXPECT_EQ(opened, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(DeckViewOnAndOff, SideMargins,
+                         ::testing::Values(Margin{"LeftOfTheWideTable", true, 225, 5000},
+                                           Margin{"RightOfTheWideTable", true, 11000, 5000},
+                                           Margin{"BelowTheDeckRowOnTheRight", true, 11400, 1700},
+                                           Margin{"LeftEdge", false, 5, 3000},
+                                           Margin{"RightEdge", false, 9935, 3000}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A key pressed between hands or during one, with the focus on the next-hand
+// button or on no control, and whether the popup opens.
+struct MenuKey {
+  const char* name;
+  Qt::Key key;
+  Qt::KeyboardModifiers mods;
+  const char* phase;
+  bool focusOnButton;
+  bool opens;
+};
+void PrintTo(const MenuKey& c, std::ostream* os) { *os << c.name; }
+
+class MenuKeys : public PopupSkin, public ::testing::WithParamInterface<MenuKey> {
+ public:
+  MenuKeys() {
+    QApplication::setActiveWindow(&view());
+    view().popup().onShown = [this](QMenu& menu) {
+      ++opened;
+      shownAt = menu.pos();
+      menu.close();
+    };
+  }
+  QPoint shownAt;
+};
+
+// The context-menu key and Shift+F10 open the popup as the right button does,
+// over the control that has the focus.
+TEST_P(MenuKeys, OpenThePopupBetweenHands) {
+  const MenuKey& c = GetParam();
+  game.handle([this, &c] {
+    s.Jogosessao = c.phase;
+    w.FraMaisUma.Visible = w.FraMaisUma.Enabled = true;
+    if (c.focusOnButton) SetFocus(game, w.CmdMaisUma);
+  });
+  QWidget* button = view().widgetOf(w.CmdMaisUma);
+  ASSERT_EQ(QApplication::focusWidget() == button, c.focusOnButton);
+  QWidget* target = QApplication::focusWidget();
+  QTest::keyClick(target ? target : &view(), c.key, c.mods);
+  EXPECT_EQ(opened, c.opens ? 1 : 0);
+  EXPECT_FALSE(w.Menu.PopupPending);
+  if (opened == 1 && c.focusOnButton) {
+    const QRect across(button->mapToGlobal(QPoint(0, 0)), button->size());
+    EXPECT_GE(shownAt.x(), across.left());
+    EXPECT_LE(shownAt.x(), across.right());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, MenuKeys,
+    ::testing::Values(MenuKey{"MenuKey", Qt::Key_Menu, Qt::NoModifier, "50", true, true},
+                      MenuKey{"ShiftF10", Qt::Key_F10, Qt::ShiftModifier, "50", true, true},
+                      MenuKey{"MenuKeyNoFocus", Qt::Key_Menu, Qt::NoModifier, "50", false, true},
+                      MenuKey{"ShiftF10NoFocus", Qt::Key_F10, Qt::ShiftModifier, "50", false, true},
+                      MenuKey{"MenuKeyInAHand", Qt::Key_Menu, Qt::NoModifier, "20", true, false},
+                      MenuKey{"ShiftF10InAHand", Qt::Key_F10, Qt::ShiftModifier, "10", true, false},
+                      MenuKey{"F10", Qt::Key_F10, Qt::NoModifier, "50", true, false},
+                      MenuKey{"CtrlF10", Qt::Key_F10, Qt::ControlModifier, "50", true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A press on a control that is none of the four stays with it.
 TEST_F(PopupSkin, OtherControlsOpenNothing) {

@@ -1,5 +1,6 @@
 // Pictures of the table itself: the arrows that show which side holds the
-// initiative, and the panel behind the end-of-hand message.
+// initiative, the pointer beside the focused card, and the panel behind the
+// end-of-hand message.
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -38,6 +39,24 @@ void paintArrow(QPainter& p, bool up, QSizeF size) {
   p.setPen(QPen(QColor(0x4A, 0x30, 0x04), 0.9, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
   p.setBrush(gold);
   p.drawPath(arrow);
+}
+
+// The pointer beside the card that has the keyboard focus, on a 9 x 17 grid:
+// a gold wedge toward the card, lit as the arrows are.
+void paintFocusPointer(QPainter& p, const QString&, QSizeF size) {
+  p.scale(size.width() / 9.0, size.height() / 17.0);
+  QPainterPath wedge;
+  wedge.moveTo(0.7, 2.2);
+  wedge.lineTo(8.3, 8.5);
+  wedge.lineTo(0.7, 14.8);
+  wedge.closeSubpath();
+  QLinearGradient gold(0, 2, 0, 15);
+  gold.setColorAt(0, QColor(0xFF, 0xEC, 0x9A));
+  gold.setColorAt(0.5, QColor(0xF0, 0xC0, 0x40));
+  gold.setColorAt(1, QColor(0xC0, 0x84, 0x14));
+  p.setPen(QPen(QColor(0x4A, 0x30, 0x04), 0.8, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  p.setBrush(gold);
+  p.drawPath(wedge);
 }
 
 // The end-of-hand panel, on a 190 x 142 grid: a burgundy frame with gold
@@ -96,6 +115,7 @@ void registerTablePainters() {
   Art::addPainter(QStringLiteral("SetaAbaixo"),
                   [](QPainter& p, const QString&, QSizeF size) { paintArrow(p, false, size); });
   Art::addPainter(QStringLiteral("Mensagem"), paintMessage);
+  Art::addPainter(QStringLiteral("FocusPointer"), paintFocusPointer);
 }
 
 }  // namespace poker::ui
