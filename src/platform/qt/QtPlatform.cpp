@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSet>
 #include <QSettings>
+#include <QStandardPaths>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -54,11 +55,20 @@ QSet<QString>& outOfReach() {
   return files;
 }
 
+// The application's file in the user's config folder, named afresh at every
+// use; only this one file is read, never a folder-wide or system-wide one.
+// A relative config folder is no folder (the game moves its current folder).
+QString storeFile(const std::string& app) {
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+  if (QDir::isRelativePath(folder)) folder = QDir::homePath() + QStringLiteral("/.config");
+  return folder + QStringLiteral("/Dovrel/") + q(app) + QStringLiteral(".conf");
+}
+
 }  // namespace
 
 std::string QtSettingsStore::read(const std::string& app, const std::string& section,
                                   const std::string& key) {
-  QSettings store(QStringLiteral("Dovrel"), q(app));
+  QSettings store(storeFile(app), QSettings::IniFormat);
   const QString value = store.value(q(section) + '/' + q(key)).toString();
   if (store.status() == QSettings::AccessError) {
     // A file that cannot be read is not written either: one line says both.
@@ -75,7 +85,7 @@ std::string QtSettingsStore::read(const std::string& app, const std::string& sec
 
 void QtSettingsStore::write(const std::string& app, const std::string& section,
                             const std::string& key, const std::string& value) {
-  QSettings store(QStringLiteral("Dovrel"), q(app));
+  QSettings store(storeFile(app), QSettings::IniFormat);
   store.setValue(q(section) + '/' + q(key), q(value));
   store.sync();
   if (store.status() != QSettings::AccessError || outOfReach().contains(store.fileName())) return;
