@@ -2,10 +2,16 @@
 // does with a file it cannot use.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <chrono>
+#include <cstdio>
 
+#include "OddFiles.h"
 #include "platform/qt/QtPlatform.h"
 
 namespace poker {
@@ -56,19 +62,100 @@ TEST(SettingsStore, WhatCannotBeStoredIsToldInOneLineAndTheGameGoesOn) {
                 blocker.fileName().toStdString() + " não é uma pasta\n");
 }
 
-TEST(SettingsStore, AFileThatCannotBeReadIsToldOnceForReadingAndWriting) {
+// The store's file as the game reads and rewrites it at every exit: the seed
+// read, then written; each call must come back within this.
+constexpr std::chrono::milliseconds kPromptly{3000};
+
+std::string storeFileIn(const QTemporaryDir& home) {
+  return home.path().toStdString() + "/Dovrel/Dovrel.conf";
+}
+
+// Something that is not a regular file in the file's place is never opened,
+// read, written or replaced: the store says what it is, once, and the game
+// goes on without the value.
+TEST(SettingsStore, LeavesAnythingButARegularFileAlone) {
+  for (const testing::OddFile& odd : testing::oddFiles()) {
+    SCOPED_TRACE(odd.name);
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    ASSERT_TRUE(QDir(home.path()).mkpath("Dovrel"));
+    const std::string file = storeFileIn(home);
+    if (!odd.make(QString::fromStdString(file))) {
+      std::printf("(%s: cannot be made here, not tried)\n", odd.name);
+      continue;
+    }
+    const testing::PathState before = testing::stateOf(QString::fromStdString(file));
+    ConfigHome config(home.path());
+    QtSettingsStore store;
+    std::string seed = "?", again = "?";
+    ::testing::internal::CaptureStderr();
+    const bool prompt = testing::returnsWithin(kPromptly, home.path(), [&] {
+      seed = store.read("Dovrel", "Ramdomize", "Seed");
+      store.write("Dovrel", "Ramdomize", "Seed", "0.5");
+      again = store.read("Dovrel", "Trapassa", "Senha");
+    });
+    const std::string told = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(prompt) << "the store hung";
+    EXPECT_EQ(seed, "");
+    EXPECT_EQ(again, "");
+    EXPECT_EQ(told, "PokerVORA: não foi possível ler nem gravar a configuração em " + file + ": " +
+                        odd.why(home.path().toStdString() + "/Dovrel/alvo") + "\n");
+    const testing::PathState after = testing::stateOf(QString::fromStdString(file));
+    EXPECT_EQ(after, before);
+  }
+}
+
+// Qt's lock beside the file is opened too, when the file is written.
+TEST(SettingsStore, WritesNothingThroughALockThatIsNotARegularFile) {
   QTemporaryDir home;
   ASSERT_TRUE(home.isValid());
-  ASSERT_TRUE(QDir(home.path()).mkpath("Dovrel/Dovrel.conf"));  // a folder in its place
+  ASSERT_TRUE(QDir(home.path()).mkpath("Dovrel"));
+  const std::string file = storeFileIn(home);
+  QFile conf(QString::fromStdString(file));
+  ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
+  conf.write("[Ramdomize]\nSeed=0.25\n");
+  conf.close();
+  const QString lock = QString::fromStdString(file) + ".lock";
+  ASSERT_EQ(::mkfifo(QFile::encodeName(lock).constData(), 0600), 0);
+  const testing::PathState before = testing::stateOf(lock);
+  ConfigHome config(home.path());
+  QtSettingsStore store;
+  std::string seed;
+  ::testing::internal::CaptureStderr();
+  const bool prompt = testing::returnsWithin(kPromptly, home.path(), [&] {
+    seed = store.read("Dovrel", "Ramdomize", "Seed");
+    store.write("Dovrel", "Ramdomize", "Seed", "0.5");
+  });
+  const std::string told = ::testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(prompt) << "the store hung";
+  EXPECT_EQ(seed, "0.25");
+  EXPECT_EQ(told, "PokerVORA: não foi possível gravar Ramdomize/Seed em " + file + ": " + file +
+                      ".lock é um pipe (FIFO), não um arquivo comum\n");
+  EXPECT_EQ(testing::stateOf(lock), before);
+  EXPECT_EQ(store.read("Dovrel", "Ramdomize", "Seed"), "0.25");
+}
+
+// A settings file kept elsewhere and linked in is the user's own choice.
+TEST(SettingsStore, ReadsAndWritesThroughALinkToARegularFile) {
+  QTemporaryDir home;
+  ASSERT_TRUE(home.isValid());
+  ASSERT_TRUE(QDir(home.path()).mkpath("Dovrel"));
+  QFile kept(home.path() + "/kept.conf");
+  ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+  kept.write("[Ramdomize]\nSeed=0.25\n");
+  kept.close();
+  const QString file = QString::fromStdString(storeFileIn(home));
+  ASSERT_TRUE(QFile::link(kept.fileName(), file));
   ConfigHome config(home.path());
   QtSettingsStore store;
   ::testing::internal::CaptureStderr();
-  EXPECT_EQ(store.read("Dovrel", "Ramdomize", "Seed"), "");
-  store.write("Dovrel", "Ramdomize", "Seed", "0,5");
-  const std::string told = ::testing::internal::GetCapturedStderr();
-  EXPECT_EQ(told, "PokerVORA: não foi possível ler nem gravar a configuração em " +
-                      home.path().toStdString() +
-                      "/Dovrel/Dovrel.conf: há uma pasta no lugar do arquivo\n");
+  EXPECT_EQ(store.read("Dovrel", "Ramdomize", "Seed"), "0.25");
+  store.write("Dovrel", "Ramdomize", "Seed", "0.5");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  EXPECT_TRUE(QFileInfo(file).isSymLink());
+  EXPECT_EQ(store.read("Dovrel", "Ramdomize", "Seed"), "0.5");
+  EXPECT_TRUE(kept.open(QIODevice::ReadOnly));
+  EXPECT_NE(kept.readAll().indexOf("Seed=0.5"), -1);
 }
 
 TEST(SettingsStore, AGarbledFileIsToldAndReplacedByWhatIsWritten) {

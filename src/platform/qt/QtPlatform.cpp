@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/qt/PlainFile.h"
+
 namespace poker {
 
 namespace {
@@ -22,8 +24,8 @@ namespace {
 
 // Why the store's file could not be used, read from the disk as it is now.
 QString whyNot(const QString& file) {
+  if (const QString odd = notAPlainFile(file); !odd.isEmpty()) return odd;
   const QFileInfo info(file);
-  if (info.isDir()) return QStringLiteral("há uma pasta no lugar do arquivo");
   if (info.exists() && !info.isReadable()) return QStringLiteral("sem permissão de leitura do arquivo");
   if (info.exists() && !info.isWritable()) return QStringLiteral("o arquivo é só de leitura");
   // The nearest folder on the way that is there.
@@ -64,33 +66,57 @@ QString storeFile(const std::string& app) {
   return folder + QStringLiteral("/Dovrel/") + q(app) + QStringLiteral(".conf");
 }
 
+// A file that cannot be read is not written either: one line says both.
+void cannotReadOrWrite(const QString& file, const QString& why) {
+  outOfReach().insert(file);
+  tell(QStringLiteral("não foi possível ler nem gravar a configuração em %1: %2").arg(file, why));
+}
+
 }  // namespace
 
 std::string QtSettingsStore::read(const std::string& app, const std::string& section,
                                   const std::string& key) {
-  QSettings store(storeFile(app), QSettings::IniFormat);
+  const QString file = storeFile(app);
+  // Opening a FIFO for reading would wait for a writer for good.
+  if (const QString odd = notAPlainFile(file); !odd.isEmpty()) {
+    cannotReadOrWrite(file, odd);
+    return {};
+  }
+  QSettings store(file, QSettings::IniFormat);
   const QString value = store.value(q(section) + '/' + q(key)).toString();
   if (store.status() == QSettings::AccessError) {
-    // A file that cannot be read is not written either: one line says both.
-    outOfReach().insert(store.fileName());
-    tell(QStringLiteral("não foi possível ler nem gravar a configuração em %1: %2")
-             .arg(store.fileName(), whyNot(store.fileName())));
+    cannotReadOrWrite(file, whyNot(file));
   } else if (store.status() == QSettings::FormatError) {
     tell(QStringLiteral("a configuração em %1 está danificada; o que não pôde ser lido foi "
                         "ignorado")
-             .arg(store.fileName()));
+             .arg(file));
   }
   return value.toStdString();
 }
 
 void QtSettingsStore::write(const std::string& app, const std::string& section,
                             const std::string& key, const std::string& value) {
-  QSettings store(storeFile(app), QSettings::IniFormat);
+  const QString file = storeFile(app);
+  // The file is replaced by a rename over it (or over a link's target), and
+  // Qt's lock beside it is opened and read when it is already there.
+  const QString lock = file + QStringLiteral(".lock");
+  QString odd = notAPlainFile(file);
+  if (odd.isEmpty()) {
+    if (const QString oddLock = notAPlainFile(lock); !oddLock.isEmpty()) odd = lock + ' ' + oddLock;
+  }
+  const auto cannotWrite = [&](const QString& why) {
+    if (outOfReach().contains(file)) return;
+    tell(QStringLiteral("não foi possível gravar %1/%2 em %3: %4")
+             .arg(q(section), q(key), file, why));
+  };
+  if (!odd.isEmpty()) {
+    cannotWrite(odd);
+    return;
+  }
+  QSettings store(file, QSettings::IniFormat);
   store.setValue(q(section) + '/' + q(key), q(value));
   store.sync();
-  if (store.status() != QSettings::AccessError || outOfReach().contains(store.fileName())) return;
-  tell(QStringLiteral("não foi possível gravar %1/%2 em %3: %4")
-           .arg(q(section), q(key), store.fileName(), whyNot(store.fileName())));
+  if (store.status() == QSettings::AccessError) cannotWrite(whyNot(file));
 }
 
 // ---- numbers
