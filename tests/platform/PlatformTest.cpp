@@ -45,7 +45,7 @@ TEST(MixingGenerator, EntropyStartsDiffer) {
   EXPECT_NE(MixingGenerator::fromEntropy().next(), MixingGenerator::fromEntropy().next());
 }
 
-TEST(NumberFormat, MoneyAndSeedTextsFollowTheLocale) {
+TEST(NumberFormat, MoneyTextsFollowTheLocale) {
   QtNumberFormat br(QLocale(QLocale::Portuguese, QLocale::Brazil));
   QtNumberFormat c(QLocale::c());
   EXPECT_EQ(br.format(4950.0, "##,###,##0.00"), "4.950,00");
@@ -54,14 +54,28 @@ TEST(NumberFormat, MoneyAndSeedTextsFollowTheLocale) {
   EXPECT_EQ(br.format(1234567.0, "##,###,##0.00"), "1.234.567,00");
   EXPECT_EQ(c.format(4950.0, "##,###,##0.00"), "4,950.00");
 
-  EXPECT_EQ(br.singleToText(0.6484358F), "0,6484358");
-  EXPECT_EQ(c.singleToText(0.6484358F), "0.6484358");
-  EXPECT_EQ(br.textToSingle("0,6484358"), 0.6484358F);
-  EXPECT_EQ(c.textToSingle("0.5"), 0.5F);
-  EXPECT_FALSE(br.textToSingle("abc").has_value());
-  EXPECT_FALSE(br.textToSingle("").has_value());
   EXPECT_TRUE(br.isNumeric("5,00"));
   EXPECT_FALSE(br.isNumeric("cinco"));
+}
+
+// A kept number is written in one form under every locale, so that a run
+// under another locale reads it; both decimal marks read back.
+TEST(NumberFormat, KeptNumbersTakeAPointAndReadEitherMark) {
+  QtNumberFormat br(QLocale(QLocale::Portuguese, QLocale::Brazil));
+  QtNumberFormat c(QLocale::c());
+  QtNumberFormat de(QLocale(QLocale::German, QLocale::Germany));
+  for (QtNumberFormat* numbers : {&br, &c, &de}) {
+    EXPECT_EQ(numbers->singleToText(0.6484358F), "0.6484358");
+    EXPECT_EQ(numbers->singleToText(0.5F), "0.5");
+    EXPECT_EQ(numbers->singleToText(1.234568e-05F), "1.234568e-05");
+    // An exact tie at the seventh digit rounds up, as it always did.
+    EXPECT_EQ(numbers->singleToText(0.19140625F), "0.1914063");
+    for (const char* text :
+         {"0.6484358", "0,6484358", " 0,6484358 ", "6.484358e-01", "6,484358E-01"})
+      EXPECT_EQ(numbers->textToSingle(text), 0.6484358F) << text;
+    for (const char* text : {"", "abc", "0,5xyz", "0.5.5", "0,5,5", "0.5,5", "1.000,5", "0x1p-1"})
+      EXPECT_FALSE(numbers->textToSingle(text).has_value()) << text;
+  }
 }
 
 TEST(VirtualEventLoop, RunsScriptedInputInTimeOrder) {

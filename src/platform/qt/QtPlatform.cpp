@@ -136,16 +136,23 @@ std::string QtNumberFormat::format(double value, std::string_view pattern) {
   return loc.toString(value, 'f', decimals).toStdString();
 }
 
+// A kept number takes the C locale's form whatever the player's locale, so
+// that a run under another locale reads it.
 std::string QtNumberFormat::singleToText(float value) {
-  QLocale loc = locale_;
+  QLocale loc = QLocale::c();
   loc.setNumberOptions(QLocale::OmitGroupSeparator);
   return loc.toString(static_cast<double>(value), 'g', 7).toStdString();
 }
 
 std::optional<float> QtNumberFormat::textToSingle(std::string_view text) {
   bool ok = false;
-  const QString t = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).trimmed();
-  const double v = locale_.toDouble(t, &ok);
+  // A comma is a decimal mark here, as earlier runs under a comma locale
+  // wrote it; it is never a thousands separator.
+  QString t = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).trimmed();
+  t.replace(QLatin1Char(','), QLatin1Char('.'));
+  QLocale loc = QLocale::c();
+  loc.setNumberOptions(QLocale::RejectGroupSeparator);
+  const double v = loc.toDouble(t, &ok);
   if (!ok || !std::isfinite(v) || std::fabs(v) > 3.4028235e38) return std::nullopt;
   return static_cast<float>(v);
 }
