@@ -97,13 +97,32 @@ INSTANTIATE_TEST_SUITE_P(
                       SeedCase{"1e30", "0.6484358"}, SeedCase{"0,5xyz", "0.6484358"},
                       SeedCase{"0.5.5", "0.6484358"}));
 
-TEST_F(Defaults, AThousandsOfCharactersValueBecomesTheDefault) {
-  platform.settings_.write("Dovrel", "Ramdomize", "Seed", std::string(5000, '7'));
-  SalvaSeed(game);
-  EXPECT_EQ(storedSeed(), "0.6484358");
-  platform.settings_.write("Dovrel", "Ramdomize", "Seed", "0," + std::string(5000, '3'));
-  SalvaSeed(game);
-  EXPECT_NE(storedSeed(), "0.6484358");  // a long but good number is a number
+// A seed is a short number: a long text is a bad seed, not read at all (a
+// huge one took the close tens of seconds in the number parser).
+TEST_F(Defaults, AnOverlongValueBecomesTheDefault) {
+  const std::string quarter = "0.25";
+  struct Case {
+    std::string stored;
+    bool read;
+  } cases[] = {
+      {quarter + std::string(28, '0'), true},  // 32 characters
+      {quarter + std::string(29, '0'), false},
+      {std::string(5000, '7'), false},
+      {"0," + std::string(5000, '3'), false},
+  };
+  MixingGenerator fresh;
+  fresh.reseed(0.25F);
+  const float next = fresh.next();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored.size());
+    platform.settings_.write("Dovrel", "Ramdomize", "Seed", c.stored);
+    SalvaSeed(game);
+    if (c.read) {
+      EXPECT_EQ(s.Seed, next);
+    } else {
+      EXPECT_EQ(storedSeed(), "0.6484358");
+    }
+  }
 }
 
 TEST_F(Defaults, AStoredValueAdvancesByOneFreshDraw) {
