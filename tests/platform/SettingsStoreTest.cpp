@@ -158,6 +158,24 @@ TEST(SettingsStore, ReadsAndWritesThroughALinkToARegularFile) {
   EXPECT_NE(kept.readAll().indexOf("Seed=0.5"), -1);
 }
 
+// A value is the text after its key, commas and all, however it was written
+// (Qt quotes a value with a comma; a hand-written one is plain).
+TEST(SettingsStore, AValueWithACommaReadsAsWritten) {
+  QTemporaryDir home;
+  ASSERT_TRUE(home.isValid());
+  ASSERT_TRUE(QDir(home.path()).mkpath("Dovrel"));
+  QFile conf(QString::fromStdString(storeFileIn(home)));
+  ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
+  conf.write("[Ramdomize]\nSeed=0,648\n[Trapassa]\nSenha=\"a,b\"\n");
+  conf.close();
+  ConfigHome config(home.path());
+  QtSettingsStore store;
+  EXPECT_EQ(store.read("Dovrel", "Ramdomize", "Seed"), "0,648");
+  EXPECT_EQ(store.read("Dovrel", "Trapassa", "Senha"), "a,b");
+  store.write("Dovrel", "Ramdomize", "Seed", "0,5");
+  EXPECT_EQ(store.read("Dovrel", "Ramdomize", "Seed"), "0,5");
+}
+
 TEST(SettingsStore, AGarbledFileIsToldAndReplacedByWhatIsWritten) {
   struct Garbage {
     const char* what;

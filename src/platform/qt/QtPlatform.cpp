@@ -83,7 +83,12 @@ std::string QtSettingsStore::read(const std::string& app, const std::string& sec
     return {};
   }
   QSettings store(file, QSettings::IniFormat);
-  const QString value = store.value(q(section) + '/' + q(key)).toString();
+  // Qt reads a hand-written value with a comma ("0,648") as a list of texts:
+  // the value is still the text that was written.
+  const QVariant stored = store.value(q(section) + '/' + q(key));
+  const QString value = stored.typeId() == QMetaType::QStringList
+                            ? stored.toStringList().join(QLatin1Char(','))
+                            : stored.toString();
   if (store.status() == QSettings::AccessError) {
     cannotReadOrWrite(file, whyNot(file));
   } else if (store.status() == QSettings::FormatError) {
