@@ -53,14 +53,16 @@ class SettingsStore {
                      const std::string& value) = 0;
 };
 
-// Locale-aware number texts.
+// Number texts: locale-aware for what the player reads and types, one fixed
+// form for what is kept.
 class NumberFormat {
  public:
   virtual ~NumberFormat() = default;
   // A value with a pattern such as "##,###,##0.00" or "#,##0.00".
   virtual std::string format(double value, std::string_view pattern) = 0;
-  // The ordinary conversions of a single-precision number to text and back
-  // (up to seven significant digits, the locale's decimal separator).
+  // A single-precision number to the text kept between runs and back: up to
+  // seven significant digits with a point, under every locale; read back with
+  // a point or a comma.
   virtual std::string singleToText(float value) = 0;
   virtual std::optional<float> textToSingle(std::string_view text) = 0;
   // Whether the text reads as a number in the user's locale.

@@ -6,6 +6,7 @@
 // stalled wait, and say on stderr exactly what it could not store.
 #include "FaultCases.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -164,6 +165,32 @@ std::vector<Case> cases() {
        [conf](const QString& cfg) { conf(cfg, "[Ramdomize]\nSeed=0\xff\xfe,\xc3(5\n[\xe2\x82]\n"); },
        false, {}, 0, true},
   };
+  // Not a file: the store must neither wait on it nor replace it.
+  const auto storeFile = [](const QString& cfg) {
+    QDir().mkpath(cfg + "/Dovrel");
+    return QFile::encodeName(cfg + "/Dovrel/Dovrel.conf");
+  };
+  Case fifo{"config-file-is-a-fifo", "settings", noFiles,
+            [storeFile](const QString& cfg) { ::mkfifo(storeFile(cfg).constData(), 0600); }, false,
+            {}, 1, false};
+  fifo.leftAlone = [storeFile](const QString& cfg) {
+    struct stat at {};
+    return ::lstat(storeFile(cfg).constData(), &at) == 0 && S_ISFIFO(at.st_mode)
+               ? QString()
+               : QStringLiteral("the FIFO was replaced");
+  };
+  list.push_back(fifo);
+  Case dangling{"config-file-links-to-nothing", "settings", noFiles,
+                [storeFile](const QString& cfg) {
+                  ::symlink(QFile::encodeName(cfg + "/gone.conf").constData(),
+                            storeFile(cfg).constData());
+                },
+                false, {}, 1, false};
+  dangling.leftAlone = [](const QString& cfg) {
+    return QFileInfo::exists(cfg + "/gone.conf") ? QStringLiteral("the link was written through")
+                                                 : QString();
+  };
+  list.push_back(dangling);
   // The program itself, from its own start-up, over a store it cannot write.
   Case app{"program-config-path-is-a-file", "settings", noFiles,
            [](const QString& cfg) { put(cfg, "not a folder\n"); }, false, {}, 1, false};
@@ -259,6 +286,7 @@ QString verdict(Run& r, const QString& out, const QString& err, bool timedOut) {
     const double seed = store.value("Ramdomize/Seed").toString().toDouble(&ok);
     if (!ok || seed <= 0 || seed > 1) return "no seed stored over the damaged file";
   }
+  if (c.leftAlone) return c.leftAlone(configOf(r));
   return {};
 }
 

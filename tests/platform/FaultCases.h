@@ -19,6 +19,9 @@ struct Case {
   int toldLines = 0;      // the program's lines on stderr (the store's faults)
   bool seedStored = false;  // a good seed is in the store afterwards
   QStringList mode = {"--play", "2"};
+  // What the case put in the store's place is still there as it was: "" when
+  // it is, otherwise what changed.
+  std::function<QString(const QString& config)> leftAlone = {};
 };
 
 // Runs the cases named by `which` (a case, a group or "all") side by side,

@@ -1,11 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QLocale>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <set>
@@ -48,7 +45,7 @@ TEST(MixingGenerator, EntropyStartsDiffer) {
   EXPECT_NE(MixingGenerator::fromEntropy().next(), MixingGenerator::fromEntropy().next());
 }
 
-TEST(NumberFormat, MoneyAndSeedTextsFollowTheLocale) {
+TEST(NumberFormat, MoneyTextsFollowTheLocale) {
   QtNumberFormat br(QLocale(QLocale::Portuguese, QLocale::Brazil));
   QtNumberFormat c(QLocale::c());
   EXPECT_EQ(br.format(4950.0, "##,###,##0.00"), "4.950,00");
@@ -57,108 +54,27 @@ TEST(NumberFormat, MoneyAndSeedTextsFollowTheLocale) {
   EXPECT_EQ(br.format(1234567.0, "##,###,##0.00"), "1.234.567,00");
   EXPECT_EQ(c.format(4950.0, "##,###,##0.00"), "4,950.00");
 
-  EXPECT_EQ(br.singleToText(0.6484358F), "0,6484358");
-  EXPECT_EQ(c.singleToText(0.6484358F), "0.6484358");
-  EXPECT_EQ(br.textToSingle("0,6484358"), 0.6484358F);
-  EXPECT_EQ(c.textToSingle("0.5"), 0.5F);
-  EXPECT_FALSE(br.textToSingle("abc").has_value());
-  EXPECT_FALSE(br.textToSingle("").has_value());
   EXPECT_TRUE(br.isNumeric("5,00"));
   EXPECT_FALSE(br.isNumeric("cinco"));
 }
 
-TEST(SettingsStore, KeepsTheSeedInTheUsersConfigFolder) {
-  QTemporaryDir home;
-  ASSERT_TRUE(home.isValid());
-  const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
-  qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
-  QtSettingsStore store;
-  EXPECT_EQ(store.read("Dovrel", "Ramdomize", "Seed"), "");
-  store.write("Dovrel", "Ramdomize", "Seed", "0,6484358");
-  EXPECT_EQ(store.read("Dovrel", "Ramdomize", "Seed"), "0,6484358");
-  EXPECT_TRUE(QFile::exists(home.path() + "/Dovrel/Dovrel.conf"));
-  qputenv("XDG_CONFIG_HOME", saved);
-}
-
-// The user's config folder somewhere else for one test. The store takes the
-// folder from XDG_CONFIG_HOME once a run, so a later test moves it itself.
-class ConfigHome {
- public:
-  explicit ConfigHome(const QString& path) {
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, path);
-  }
-  ~ConfigHome() {
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
-  }
-};
-
-TEST(SettingsStore, WhatCannotBeStoredIsToldInOneLineAndTheGameGoesOn) {
-  QTemporaryDir home;
-  ASSERT_TRUE(home.isValid());
-  // A file where the config folder should be: writes fail even for root.
-  QFile blocker(home.path() + "/config");
-  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-  blocker.close();
-  ConfigHome config(blocker.fileName());
-  QtSettingsStore store;
-  ::testing::internal::CaptureStderr();
-  EXPECT_EQ(store.read("Dovrel", "Ramdomize", "Seed"), "");
-  store.write("Dovrel", "Ramdomize", "Seed", "0,5");
-  store.write("Dovrel", "Ramdomize", "Seed", "0,25");  // the same fault again
-  const std::string told = ::testing::internal::GetCapturedStderr();
-  EXPECT_EQ(told,
-            "PokerVORA: não foi possível gravar Ramdomize/Seed em " +
-                blocker.fileName().toStdString() + "/Dovrel/Dovrel.conf: " +
-                blocker.fileName().toStdString() + " não é uma pasta\n");
-}
-
-TEST(SettingsStore, AFileThatCannotBeReadIsToldOnceForReadingAndWriting) {
-  QTemporaryDir home;
-  ASSERT_TRUE(home.isValid());
-  ASSERT_TRUE(QDir(home.path()).mkpath("Dovrel/Dovrel.conf"));  // a folder in its place
-  ConfigHome config(home.path());
-  QtSettingsStore store;
-  ::testing::internal::CaptureStderr();
-  EXPECT_EQ(store.read("Dovrel", "Ramdomize", "Seed"), "");
-  store.write("Dovrel", "Ramdomize", "Seed", "0,5");
-  const std::string told = ::testing::internal::GetCapturedStderr();
-  EXPECT_EQ(told, "PokerVORA: não foi possível ler nem gravar a configuração em " +
-                      home.path().toStdString() +
-                      "/Dovrel/Dovrel.conf: há uma pasta no lugar do arquivo\n");
-}
-
-TEST(SettingsStore, AGarbledFileIsToldAndReplacedByWhatIsWritten) {
-  struct Garbage {
-    const char* what;
-    QByteArray bytes;
-    bool told;  // a part of it could not be read
-  };
-  const Garbage cases[] = {
-      {"a section never closed", "\x01\xff\n[Ramdomize\nSeed=0,5\n", true},
-      {"invalid UTF-8", "[Ramdomize]\nSeed=\xff\xfe\xc3(\n", false},
-      {"a huge line", "[Ramdomize]\nSeed=" + QByteArray(4 << 20, '9'), false},
-  };
-  for (const Garbage& g : cases) {
-    SCOPED_TRACE(g.what);
-    QTemporaryDir home;
-    ASSERT_TRUE(home.isValid());
-    ASSERT_TRUE(QDir(home.path()).mkpath("Dovrel"));
-    QFile conf(home.path() + "/Dovrel/Dovrel.conf");
-    ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
-    conf.write(g.bytes);
-    conf.close();
-    ConfigHome config(home.path());
-    QtSettingsStore store;
-    ::testing::internal::CaptureStderr();
-    store.read("Dovrel", "Ramdomize", "Seed");
-    store.write("Dovrel", "Ramdomize", "Seed", "0,75");
-    const std::string told = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(told.empty(), !g.told) << told;
-    if (g.told) {
-      EXPECT_NE(told.find("está danificada"), std::string::npos) << told;
-    }
-    EXPECT_EQ(store.read("Dovrel", "Ramdomize", "Seed"), "0,75");
+// A kept number is written in one form under every locale, so that a run
+// under another locale reads it; both decimal marks read back.
+TEST(NumberFormat, KeptNumbersTakeAPointAndReadEitherMark) {
+  QtNumberFormat br(QLocale(QLocale::Portuguese, QLocale::Brazil));
+  QtNumberFormat c(QLocale::c());
+  QtNumberFormat de(QLocale(QLocale::German, QLocale::Germany));
+  for (QtNumberFormat* numbers : {&br, &c, &de}) {
+    EXPECT_EQ(numbers->singleToText(0.6484358F), "0.6484358");
+    EXPECT_EQ(numbers->singleToText(0.5F), "0.5");
+    EXPECT_EQ(numbers->singleToText(1.234568e-05F), "1.234568e-05");
+    // An exact tie at the seventh digit rounds up, as it always did.
+    EXPECT_EQ(numbers->singleToText(0.19140625F), "0.1914063");
+    for (const char* text :
+         {"0.6484358", "0,6484358", " 0,6484358 ", "6.484358e-01", "6,484358E-01"})
+      EXPECT_EQ(numbers->textToSingle(text), 0.6484358F) << text;
+    for (const char* text : {"", "abc", "0,5xyz", "0.5.5", "0,5,5", "0.5,5", "1.000,5", "0x1p-1"})
+      EXPECT_FALSE(numbers->textToSingle(text).has_value()) << text;
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "GameFixture.h"
 #include "table/Startup.h"
 
@@ -86,30 +88,56 @@ TEST_P(StoredSeed, AMissingZeroOrUnreadableValueBecomesTheDefault) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StoredSeed,
-    ::testing::Values(SeedCase{nullptr, "0,6484358"}, SeedCase{"", "0,6484358"},
-                      SeedCase{"0", "0,6484358"}, SeedCase{"0,0", "0,6484358"},
-                      SeedCase{"abc", "0,6484358"}, SeedCase{"NaN", "0,6484358"},
-                      SeedCase{"inf", "0,6484358"}, SeedCase{"-inf", "0,6484358"},
-                      SeedCase{"1,5", "0,6484358"}, SeedCase{"-0,25", "0,6484358"},
-                      SeedCase{"1e30", "0,6484358"}, SeedCase{"0,5xyz", "0,6484358"}));
+    ::testing::Values(SeedCase{nullptr, "0.6484358"}, SeedCase{"", "0.6484358"},
+                      SeedCase{"0", "0.6484358"}, SeedCase{"0,0", "0.6484358"},
+                      SeedCase{"0.0", "0.6484358"}, SeedCase{"abc", "0.6484358"},
+                      SeedCase{"NaN", "0.6484358"}, SeedCase{"inf", "0.6484358"},
+                      SeedCase{"-inf", "0.6484358"}, SeedCase{"1,5", "0.6484358"},
+                      SeedCase{"1.5", "0.6484358"}, SeedCase{"-0,25", "0.6484358"},
+                      SeedCase{"1e30", "0.6484358"}, SeedCase{"0,5xyz", "0.6484358"},
+                      SeedCase{"0.5.5", "0.6484358"}));
 
-TEST_F(Defaults, AThousandsOfCharactersValueBecomesTheDefault) {
-  platform.settings_.write("Dovrel", "Ramdomize", "Seed", std::string(5000, '7'));
-  SalvaSeed(game);
-  EXPECT_EQ(storedSeed(), "0,6484358");
-  platform.settings_.write("Dovrel", "Ramdomize", "Seed", "0," + std::string(5000, '3'));
-  SalvaSeed(game);
-  EXPECT_NE(storedSeed(), "0,6484358");  // a long but good number is a number
-}
-
-TEST_F(Defaults, AStoredValueAdvancesByOneFreshDraw) {
-  platform.settings_.write("Dovrel", "Ramdomize", "Seed", "0,25");
-  SalvaSeed(game);
+// A seed is a short number: a long text is a bad seed, not read at all (a
+// huge one took the close tens of seconds in the number parser).
+TEST_F(Defaults, AnOverlongValueBecomesTheDefault) {
+  const std::string quarter = "0.25";
+  struct Case {
+    std::string stored;
+    bool read;
+  } cases[] = {
+      {quarter + std::string(28, '0'), true},  // 32 characters
+      {quarter + std::string(29, '0'), false},
+      {std::string(5000, '7'), false},
+      {"0," + std::string(5000, '3'), false},
+  };
   MixingGenerator fresh;
   fresh.reseed(0.25F);
   const float next = fresh.next();
-  EXPECT_EQ(s.Seed, next);
-  EXPECT_EQ(storedSeed(), platform.numbers_.singleToText(next));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored.size());
+    platform.settings_.write("Dovrel", "Ramdomize", "Seed", c.stored);
+    SalvaSeed(game);
+    if (c.read) {
+      EXPECT_EQ(s.Seed, next);
+    } else {
+      EXPECT_EQ(storedSeed(), "0.6484358");
+    }
+  }
+}
+
+TEST_F(Defaults, AStoredValueAdvancesByOneFreshDraw) {
+  MixingGenerator fresh;
+  fresh.reseed(0.25F);
+  const float next = fresh.next();
+  // Written under this locale or another: a point or a comma.
+  for (const char* stored : {"0,25", "0.25", "2,5e-01", "2.5E-01"}) {
+    SCOPED_TRACE(stored);
+    platform.settings_.write("Dovrel", "Ramdomize", "Seed", stored);
+    SalvaSeed(game);
+    EXPECT_EQ(s.Seed, next);
+    EXPECT_EQ(storedSeed(), platform.numbers_.singleToText(next));
+    EXPECT_EQ(storedSeed().find(','), std::string::npos);
+  }
 
   // Another run starting from the same value stores the same next value,
   // whatever the game drew meanwhile.
@@ -123,13 +151,20 @@ TEST_F(Defaults, AStoredValueAdvancesByOneFreshDraw) {
 }
 
 TEST_F(Defaults, TheSeedChainStaysReadable) {
-  // Exit after exit, each stored text reads back as the value it came from.
+  // Exit after exit, each stored text reads back and the next exit advances
+  // from it: the chain is never reset.
+  std::optional<float> last;
   for (int run = 0; run < 200; ++run) {
     SalvaSeed(game);
-    const auto back = platform.numbers_.textToSingle(storedSeed());
-    ASSERT_TRUE(back.has_value()) << storedSeed();
-    EXPECT_GE(*back, 0.0F);
-    EXPECT_LE(*back, 1.0F);
+    if (last) {
+      MixingGenerator fresh;
+      fresh.reseed(*last);
+      ASSERT_EQ(s.Seed, fresh.next()) << run;
+    }
+    last = platform.numbers_.textToSingle(storedSeed());
+    ASSERT_TRUE(last.has_value()) << storedSeed();
+    EXPECT_GE(*last, 0.0F);
+    EXPECT_LE(*last, 1.0F);
   }
 }
 

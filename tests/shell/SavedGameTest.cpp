@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -174,6 +175,7 @@ TEST_F(SavedGame, AFailedSaveSaysWhyAndLeavesNoFile) {
   const bool root = geteuid() == 0;
   ASSERT_TRUE(QDir(dir.path()).mkdir("ro"));
   writeFile(path("ro/old.pokervora"), "old");
+  ASSERT_EQ(::mkfifo(path("ro/pipe.pokervora").c_str(), 0600), 0);
   QFile::setPermissions(QString::fromStdString(path("ro")),
                         QFile::ReadOwner | QFile::ExeOwner);
   struct Case {
@@ -184,6 +186,7 @@ TEST_F(SavedGame, AFailedSaveSaysWhyAndLeavesNoFile) {
       {dir.path().toStdString(), "é uma pasta"},
       {path("ro/new.pokervora"), "sem permissão", true},
       {path("ro/old.pokervora"), "sem permissão", true},
+      {path("ro/pipe.pokervora"), "é um pipe (FIFO), não um arquivo comum"},
   };
   for (const Case& c : cases) {
     if (c.skipAsRoot && root) continue;
@@ -200,6 +203,8 @@ TEST_F(SavedGame, AFailedSaveSaysWhyAndLeavesNoFile) {
   EXPECT_EQ(QDir(QString::fromStdString(path("ro"))).entryList(QDir::Files | QDir::Hidden),
             QStringList{"old.pokervora"});
   EXPECT_EQ(readFile(path("ro/old.pokervora")), "old");
+  struct stat pipe {};
+  EXPECT_TRUE(::lstat(path("ro/pipe.pokervora").c_str(), &pipe) == 0 && S_ISFIFO(pipe.st_mode));
 }
 
 TEST_F(SavedGame, NeverSavesWhatCouldNotBeLoaded) {

@@ -89,7 +89,7 @@ TEST_F(Startup, ClosingStoresTheSeedOnce) {
   closeMainWindow(game);
   closeMainWindow(game);
   EXPECT_TRUE(game.closed());
-  EXPECT_EQ(storedSeed(), "0,6484358");
+  EXPECT_EQ(storedSeed(), "0.6484358");
   EXPECT_EQ(platform.settings_.writes, 1);
   EXPECT_FALSE(w.Frm_Principal.Visible);
 }

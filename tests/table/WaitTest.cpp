@@ -50,7 +50,7 @@ TEST_F(Wait, ClosingTheWindowEndsTheWaitAndEveryLaterOne) {
   Espera(game, 4, 1000);
   EXPECT_EQ(now(), start + 1200);
   EXPECT_TRUE(game.closed());
-  EXPECT_EQ(storedSeed(), "0,6484358");
+  EXPECT_EQ(storedSeed(), "0.6484358");
   Espera(game, 7, 750);  // the closed window's waits return at once
   EXPECT_EQ(now(), start + 1200);
 }

@@ -8,6 +8,8 @@
 #include <QMessageBox>
 #include <QSaveFile>
 
+#include "platform/qt/PlainFile.h"
+
 namespace poker {
 
 namespace {
@@ -57,8 +59,10 @@ std::optional<std::string> QtFileStore::readText(const std::string& path, std::s
 bool QtFileStore::writeTextAtomically(const std::string& path, const std::string& text,
                                       std::string& error) {
   const QFileInfo info(q(path));
-  if (info.isDir()) {
-    error = "é uma pasta, não um arquivo";
+  // The save renames a new file over the old one, or over a link's target:
+  // only a regular file, or nothing yet, may be there.
+  if (const QString odd = notAPlainFile(q(path)); !odd.isEmpty()) {
+    error = odd.toStdString();
     return false;
   }
   if (!info.absoluteDir().exists()) {

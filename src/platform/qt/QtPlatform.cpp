@@ -5,9 +5,12 @@
 #include <QFileInfo>
 #include <QSet>
 #include <QSettings>
+#include <QStandardPaths>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+
+#include "platform/qt/PlainFile.h"
 
 namespace poker {
 
@@ -21,8 +24,8 @@ namespace {
 
 // Why the store's file could not be used, read from the disk as it is now.
 QString whyNot(const QString& file) {
+  if (const QString odd = notAPlainFile(file); !odd.isEmpty()) return odd;
   const QFileInfo info(file);
-  if (info.isDir()) return QStringLiteral("há uma pasta no lugar do arquivo");
   if (info.exists() && !info.isReadable()) return QStringLiteral("sem permissão de leitura do arquivo");
   if (info.exists() && !info.isWritable()) return QStringLiteral("o arquivo é só de leitura");
   // The nearest folder on the way that is there.
@@ -54,33 +57,71 @@ QSet<QString>& outOfReach() {
   return files;
 }
 
+// The application's file in the user's config folder, named afresh at every
+// use; only this one file is read, never a folder-wide or system-wide one.
+// A relative config folder is no folder (the game moves its current folder).
+QString storeFile(const std::string& app) {
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+  if (QDir::isRelativePath(folder)) folder = QDir::homePath() + QStringLiteral("/.config");
+  return folder + QStringLiteral("/Dovrel/") + q(app) + QStringLiteral(".conf");
+}
+
+// A file that cannot be read is not written either: one line says both.
+void cannotReadOrWrite(const QString& file, const QString& why) {
+  outOfReach().insert(file);
+  tell(QStringLiteral("não foi possível ler nem gravar a configuração em %1: %2").arg(file, why));
+}
+
 }  // namespace
 
 std::string QtSettingsStore::read(const std::string& app, const std::string& section,
                                   const std::string& key) {
-  QSettings store(QStringLiteral("Dovrel"), q(app));
-  const QString value = store.value(q(section) + '/' + q(key)).toString();
+  const QString file = storeFile(app);
+  // Opening a FIFO for reading would wait for a writer for good.
+  if (const QString odd = notAPlainFile(file); !odd.isEmpty()) {
+    cannotReadOrWrite(file, odd);
+    return {};
+  }
+  QSettings store(file, QSettings::IniFormat);
+  // Qt reads a hand-written value with a comma ("0,648") as a list of texts:
+  // the value is still the text that was written.
+  const QVariant stored = store.value(q(section) + '/' + q(key));
+  const QString value = stored.typeId() == QMetaType::QStringList
+                            ? stored.toStringList().join(QLatin1Char(','))
+                            : stored.toString();
   if (store.status() == QSettings::AccessError) {
-    // A file that cannot be read is not written either: one line says both.
-    outOfReach().insert(store.fileName());
-    tell(QStringLiteral("não foi possível ler nem gravar a configuração em %1: %2")
-             .arg(store.fileName(), whyNot(store.fileName())));
+    cannotReadOrWrite(file, whyNot(file));
   } else if (store.status() == QSettings::FormatError) {
     tell(QStringLiteral("a configuração em %1 está danificada; o que não pôde ser lido foi "
                         "ignorado")
-             .arg(store.fileName()));
+             .arg(file));
   }
   return value.toStdString();
 }
 
 void QtSettingsStore::write(const std::string& app, const std::string& section,
                             const std::string& key, const std::string& value) {
-  QSettings store(QStringLiteral("Dovrel"), q(app));
+  const QString file = storeFile(app);
+  // The file is replaced by a rename over it (or over a link's target), and
+  // Qt's lock beside it is opened and read when it is already there.
+  const QString lock = file + QStringLiteral(".lock");
+  QString odd = notAPlainFile(file);
+  if (odd.isEmpty()) {
+    if (const QString oddLock = notAPlainFile(lock); !oddLock.isEmpty()) odd = lock + ' ' + oddLock;
+  }
+  const auto cannotWrite = [&](const QString& why) {
+    if (outOfReach().contains(file)) return;
+    tell(QStringLiteral("não foi possível gravar %1/%2 em %3: %4")
+             .arg(q(section), q(key), file, why));
+  };
+  if (!odd.isEmpty()) {
+    cannotWrite(odd);
+    return;
+  }
+  QSettings store(file, QSettings::IniFormat);
   store.setValue(q(section) + '/' + q(key), q(value));
   store.sync();
-  if (store.status() != QSettings::AccessError || outOfReach().contains(store.fileName())) return;
-  tell(QStringLiteral("não foi possível gravar %1/%2 em %3: %4")
-           .arg(q(section), q(key), store.fileName(), whyNot(store.fileName())));
+  if (store.status() == QSettings::AccessError) cannotWrite(whyNot(file));
 }
 
 // ---- numbers
@@ -100,16 +141,23 @@ std::string QtNumberFormat::format(double value, std::string_view pattern) {
   return loc.toString(value, 'f', decimals).toStdString();
 }
 
+// A kept number takes the C locale's form whatever the player's locale, so
+// that a run under another locale reads it.
 std::string QtNumberFormat::singleToText(float value) {
-  QLocale loc = locale_;
+  QLocale loc = QLocale::c();
   loc.setNumberOptions(QLocale::OmitGroupSeparator);
   return loc.toString(static_cast<double>(value), 'g', 7).toStdString();
 }
 
 std::optional<float> QtNumberFormat::textToSingle(std::string_view text) {
   bool ok = false;
-  const QString t = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).trimmed();
-  const double v = locale_.toDouble(t, &ok);
+  // A comma is a decimal mark here, as earlier runs under a comma locale
+  // wrote it; it is never a thousands separator.
+  QString t = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).trimmed();
+  t.replace(QLatin1Char(','), QLatin1Char('.'));
+  QLocale loc = QLocale::c();
+  loc.setNumberOptions(QLocale::RejectGroupSeparator);
+  const double v = loc.toDouble(t, &ok);
   if (!ok || !std::isfinite(v) || std::fabs(v) > 3.4028235e38) return std::nullopt;
   return static_cast<float>(v);
 }

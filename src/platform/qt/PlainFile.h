@@ -1,0 +1,16 @@
+#pragma once
+// The files the program reads and writes by name are regular files or
+// nothing yet. A FIFO would block its opener, a device would be replaced by a
+// save that renames over it, a link would carry the write somewhere else:
+// each is looked at before the file is opened, and left alone.
+#include <QString>
+
+namespace poker {
+
+// Empty when `path` names a regular file (through any links) or nothing at
+// all; otherwise what is there, in the player's words, as a clause that
+// follows the path: "é um pipe (FIFO), não um arquivo comum", "é um link
+// para /dev/zero, que é um dispositivo, não um arquivo comum".
+QString notAPlainFile(const QString& path);
+
+}  // namespace poker

@@ -1,0 +1,75 @@
+// Saved games on disk: a save replaces its file whole, and only a file.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <chrono>
+#include <cstdio>
+
+#include "OddFiles.h"
+#include "platform/qt/QtFiles.h"
+
+namespace poker {
+namespace {
+
+constexpr std::chrono::milliseconds kPromptly{3000};
+
+QByteArray contents(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A save over something that is not a regular file is refused with what is
+// there, and nothing there is opened or replaced.
+TEST(FileStore, ASaveLeavesAnythingButARegularFileAlone) {
+  for (const testing::OddFile& odd : testing::oddFiles()) {
+    SCOPED_TRACE(odd.name);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath("partida.pokervora");
+    if (!odd.make(path)) {
+      std::printf("(%s: cannot be made here, not tried)\n", odd.name);
+      continue;
+    }
+    const testing::PathState before = testing::stateOf(path);
+    QtFileStore files;
+    bool saved = true;
+    std::string error;
+    const bool prompt = testing::returnsWithin(kPromptly, folder.path(), [&] {
+      saved = files.writeTextAtomically(path.toStdString(), "[PokerVORA]\n", error);
+    });
+    EXPECT_TRUE(prompt) << "the save hung";
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(error, odd.why(folder.filePath("alvo").toStdString()));
+    EXPECT_EQ(testing::stateOf(path), before);
+  }
+}
+
+TEST(FileStore, ASaveMakesANewFileOrReplacesOneThroughALink) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  QtFileStore files;
+  std::string error;
+  const QString fresh = folder.filePath("nova.pokervora");
+  EXPECT_TRUE(files.writeTextAtomically(fresh.toStdString(), "um", error)) << error;
+  EXPECT_EQ(contents(fresh), "um");
+
+  // A link to a saved game kept elsewhere: the game there is replaced, the
+  // link stays.
+  const QString kept = folder.filePath("guardada.pokervora");
+  const QString link = folder.filePath("atalho.pokervora");
+  ASSERT_TRUE(QFile::copy(fresh, kept));
+  ASSERT_TRUE(QFile::link(kept, link));
+  EXPECT_TRUE(files.writeTextAtomically(link.toStdString(), "dois", error)) << error;
+  EXPECT_TRUE(QFileInfo(link).isSymLink());
+  EXPECT_EQ(contents(kept), "dois");
+
+  EXPECT_FALSE(files.writeTextAtomically(folder.filePath("nada/x.pokervora").toStdString(), "três",
+                                         error));
+  EXPECT_EQ(error, "a pasta " + folder.filePath("nada").toStdString() + " não existe");
+}
+
+}  // namespace
+}  // namespace poker

@@ -1,0 +1,214 @@
+// The user's settings store on disk: where it keeps its values, and what it
+// does with a file it cannot use.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <chrono>
+#include <cstdio>
+
+#include "OddFiles.h"
+#include "platform/qt/QtPlatform.h"
+
+namespace poker {
+namespace {
+
+// The user's config folder somewhere else for one test.
+class ConfigHome {
+ public:
+  explicit ConfigHome(const QString& path) : saved_(qgetenv("XDG_CONFIG_HOME")) {
+    qputenv("XDG_CONFIG_HOME", path.toUtf8());
+  }
+  ~ConfigHome() { qputenv("XDG_CONFIG_HOME", saved_); }
+  ConfigHome(const ConfigHome&) = delete;
+  ConfigHome& operator=(const ConfigHome&) = delete;
+
+ private:
+  QByteArray saved_;
+};
+
+TEST(SettingsStore, KeepsTheSeedInTheUsersConfigFolder) {
+  QTemporaryDir home;
+  ASSERT_TRUE(home.isValid());
+  ConfigHome config(home.path());
+  QtSettingsStore store;
+  EXPECT_EQ(store.read("Dovrel", "Ramdomize", "Seed"), "");
+  store.write("Dovrel", "Ramdomize", "Seed", "0,6484358");
+  EXPECT_EQ(store.read("Dovrel", "Ramdomize", "Seed"), "0,6484358");
+  EXPECT_TRUE(QFile::exists(home.path() + "/Dovrel/Dovrel.conf"));
+}
+
+TEST(SettingsStore, WhatCannotBeStoredIsToldInOneLineAndTheGameGoesOn) {
+  QTemporaryDir home;
+  ASSERT_TRUE(home.isValid());
+  // A file where the config folder should be: writes fail even for root.
+  QFile blocker(home.path() + "/config");
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  ConfigHome config(blocker.fileName());
+  QtSettingsStore store;
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(store.read("Dovrel", "Ramdomize", "Seed"), "");
+  store.write("Dovrel", "Ramdomize", "Seed", "0,5");
+  store.write("Dovrel", "Ramdomize", "Seed", "0,25");  // the same fault again
+  const std::string told = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(told,
+            "PokerVORA: não foi possível gravar Ramdomize/Seed em " +
+                blocker.fileName().toStdString() + "/Dovrel/Dovrel.conf: " +
+                blocker.fileName().toStdString() + " não é uma pasta\n");
+}
+
+// The store's file as the game reads and rewrites it at every exit: the seed
+// read, then written; each call must come back within this.
+constexpr std::chrono::milliseconds kPromptly{3000};
+
+std::string storeFileIn(const QTemporaryDir& home) {
+  return home.path().toStdString() + "/Dovrel/Dovrel.conf";
+}
+
+// Something that is not a regular file in the file's place is never opened,
+// read, written or replaced: the store says what it is, once, and the game
+// goes on without the value.
+TEST(SettingsStore, LeavesAnythingButARegularFileAlone) {
+  for (const testing::OddFile& odd : testing::oddFiles()) {
+    SCOPED_TRACE(odd.name);
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    ASSERT_TRUE(QDir(home.path()).mkpath("Dovrel"));
+    const std::string file = storeFileIn(home);
+    if (!odd.make(QString::fromStdString(file))) {
+      std::printf("(%s: cannot be made here, not tried)\n", odd.name);
+      continue;
+    }
+    const testing::PathState before = testing::stateOf(QString::fromStdString(file));
+    ConfigHome config(home.path());
+    QtSettingsStore store;
+    std::string seed = "?", again = "?";
+    ::testing::internal::CaptureStderr();
+    const bool prompt = testing::returnsWithin(kPromptly, home.path(), [&] {
+      seed = store.read("Dovrel", "Ramdomize", "Seed");
+      store.write("Dovrel", "Ramdomize", "Seed", "0.5");
+      again = store.read("Dovrel", "Trapassa", "Senha");
+    });
+    const std::string told = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(prompt) << "the store hung";
+    EXPECT_EQ(seed, "");
+    EXPECT_EQ(again, "");
+    EXPECT_EQ(told, "PokerVORA: não foi possível ler nem gravar a configuração em " + file + ": " +
+                        odd.why(home.path().toStdString() + "/Dovrel/alvo") + "\n");
+    const testing::PathState after = testing::stateOf(QString::fromStdString(file));
+    EXPECT_EQ(after, before);
+  }
+}
+
+// Qt's lock beside the file is opened too, when the file is written.
+TEST(SettingsStore, WritesNothingThroughALockThatIsNotARegularFile) {
+  QTemporaryDir home;
+  ASSERT_TRUE(home.isValid());
+  ASSERT_TRUE(QDir(home.path()).mkpath("Dovrel"));
+  const std::string file = storeFileIn(home);
+  QFile conf(QString::fromStdString(file));
+  ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
+  conf.write("[Ramdomize]\nSeed=0.25\n");
+  conf.close();
+  const QString lock = QString::fromStdString(file) + ".lock";
+  ASSERT_EQ(::mkfifo(QFile::encodeName(lock).constData(), 0600), 0);
+  const testing::PathState before = testing::stateOf(lock);
+  ConfigHome config(home.path());
+  QtSettingsStore store;
+  std::string seed;
+  ::testing::internal::CaptureStderr();
+  const bool prompt = testing::returnsWithin(kPromptly, home.path(), [&] {
+    seed = store.read("Dovrel", "Ramdomize", "Seed");
+    store.write("Dovrel", "Ramdomize", "Seed", "0.5");
+  });
+  const std::string told = ::testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(prompt) << "the store hung";
+  EXPECT_EQ(seed, "0.25");
+  EXPECT_EQ(told, "PokerVORA: não foi possível gravar Ramdomize/Seed em " + file + ": " + file +
+                      ".lock é um pipe (FIFO), não um arquivo comum\n");
+  EXPECT_EQ(testing::stateOf(lock), before);
+  EXPECT_EQ(store.read("Dovrel", "Ramdomize", "Seed"), "0.25");
+}
+
+// A settings file kept elsewhere and linked in is the user's own choice.
+TEST(SettingsStore, ReadsAndWritesThroughALinkToARegularFile) {
+  QTemporaryDir home;
+  ASSERT_TRUE(home.isValid());
+  ASSERT_TRUE(QDir(home.path()).mkpath("Dovrel"));
+  QFile kept(home.path() + "/kept.conf");
+  ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+  kept.write("[Ramdomize]\nSeed=0.25\n");
+  kept.close();
+  const QString file = QString::fromStdString(storeFileIn(home));
+  ASSERT_TRUE(QFile::link(kept.fileName(), file));
+  ConfigHome config(home.path());
+  QtSettingsStore store;
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(store.read("Dovrel", "Ramdomize", "Seed"), "0.25");
+  store.write("Dovrel", "Ramdomize", "Seed", "0.5");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  EXPECT_TRUE(QFileInfo(file).isSymLink());
+  EXPECT_EQ(store.read("Dovrel", "Ramdomize", "Seed"), "0.5");
+  EXPECT_TRUE(kept.open(QIODevice::ReadOnly));
+  EXPECT_NE(kept.readAll().indexOf("Seed=0.5"), -1);
+}
+
+// A value is the text after its key, commas and all, however it was written
+// (Qt quotes a value with a comma; a hand-written one is plain).
+TEST(SettingsStore, AValueWithACommaReadsAsWritten) {
+  QTemporaryDir home;
+  ASSERT_TRUE(home.isValid());
+  ASSERT_TRUE(QDir(home.path()).mkpath("Dovrel"));
+  QFile conf(QString::fromStdString(storeFileIn(home)));
+  ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
+  conf.write("[Ramdomize]\nSeed=0,648\n[Trapassa]\nSenha=\"a,b\"\n");
+  conf.close();
+  ConfigHome config(home.path());
+  QtSettingsStore store;
+  EXPECT_EQ(store.read("Dovrel", "Ramdomize", "Seed"), "0,648");
+  EXPECT_EQ(store.read("Dovrel", "Trapassa", "Senha"), "a,b");
+  store.write("Dovrel", "Ramdomize", "Seed", "0,5");
+  EXPECT_EQ(store.read("Dovrel", "Ramdomize", "Seed"), "0,5");
+}
+
+TEST(SettingsStore, AGarbledFileIsToldAndReplacedByWhatIsWritten) {
+  struct Garbage {
+    const char* what;
+    QByteArray bytes;
+    bool told;  // a part of it could not be read
+  };
+  const Garbage cases[] = {
+      {"a section never closed", "\x01\xff\n[Ramdomize\nSeed=0,5\n", true},
+      {"invalid UTF-8", "[Ramdomize]\nSeed=\xff\xfe\xc3(\n", false},
+      {"a huge line", "[Ramdomize]\nSeed=" + QByteArray(4 << 20, '9'), false},
+  };
+  for (const Garbage& g : cases) {
+    SCOPED_TRACE(g.what);
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    ASSERT_TRUE(QDir(home.path()).mkpath("Dovrel"));
+    QFile conf(home.path() + "/Dovrel/Dovrel.conf");
+    ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
+    conf.write(g.bytes);
+    conf.close();
+    ConfigHome config(home.path());
+    QtSettingsStore store;
+    ::testing::internal::CaptureStderr();
+    store.read("Dovrel", "Ramdomize", "Seed");
+    store.write("Dovrel", "Ramdomize", "Seed", "0,75");
+    const std::string told = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(told.empty(), !g.told) << told;
+    if (g.told) {
+      EXPECT_NE(told.find("está danificada"), std::string::npos) << told;
+    }
+    EXPECT_EQ(store.read("Dovrel", "Ramdomize", "Seed"), "0,75");
+  }
+}
+
+}  // namespace
+}  // namespace poker
