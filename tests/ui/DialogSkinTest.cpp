@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -99,6 +100,27 @@ TEST_P(EveryDialog, IsAModalWindowThatItsCloseBoxCloses) {
   EXPECT_FALSE(form.Visible);
   EXPECT_FALSE(v.isVisible());
   EXPECT_FALSE(game.closed());
+}
+
+// A window manager writes the caption in the title bar beside its own icon
+// and buttons, and cuts it short when the window is too narrow. A dialog
+// whose width is ours (the chooser's is fixed by its design) leaves room for
+// its caption in a bold title font a size above openbox's default (sans 8
+// bold), beside the 116 pixels that openbox's default theme takes for the
+// icon, the three buttons and their padding.
+TEST_P(EveryDialog, TheTitleBarHasRoomForTheCaption) {
+  const Form& form = GetParam().form(dialogs());
+  if (&form == &dialogs().FrmSelFundos.form) {
+    EXPECT_EQ(form.Width - kFrameWidth, 6630) << "the chooser keeps its designed width";
+    return;
+  }
+  constexpr int kTitleBarChrome = 116;
+  QFont title(QStringLiteral("DejaVu Sans"));
+  title.setPixelSize(12);  // 9 points at 96 dots an inch
+  title.setBold(true);
+  const int room = ui::px(form.Width - kFrameWidth) - kTitleBarChrome;
+  EXPECT_LE(QFontMetrics(title).horizontalAdvance(QString::fromStdString(form.Caption)), room)
+      << form.Caption;
 }
 
 // The main window closing while the dialog is up: the wait ends, the dialog
