@@ -12,9 +12,9 @@
 #include <QElapsedTimer>
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 
 #include "common/CallingPlayer.h"
+#include "common/WaitMeter.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/LazySoundDevice.h"
 #include "shell/Startup.h"
@@ -25,62 +25,6 @@
 namespace {
 
 using poker::Game;
-
-// The shuffle window's steps: twice 100 ms and thirty of 50 ms.
-constexpr double kShuffleMs = 2 * (100 + 30 * 50);
-
-// Adds up the waits the game asks for, as it asks for them, and finds the
-// wait that overran most (with the work that followed it, up to the next).
-struct WaitMeter {
-  double askedMs = 0;
-  int waits = 0;
-  std::uint64_t armed = 0;
-  bool shuffling = false;
-  QElapsedTimer clock;
-  double lastStart = -1;
-  double lastAsked = 0;
-  std::string lastWhat;
-  double worstOver = 0;
-  std::string worstWhat;
-
-  void start() {
-    *this = WaitMeter();
-    clock.start();
-  }
-
-  void look(Game& g) {
-    const poker::Timer& t = g.ui.main.TimerEspera;
-    if (t.Enabled() && g.s.ContaEspera > 0 && t.Armed() != armed) {
-      armed = t.Armed();
-      begin(static_cast<double>(g.s.ContaEspera) * t.Interval(),
-            std::to_string(g.s.ContaEspera) + "x" + std::to_string(t.Interval()) + " at phase " +
-                g.s.Jogosessao.trimmed());
-    }
-    const bool up = g.ui.shuffle.FrmBarajando.Visible;
-    if (up && !shuffling) begin(kShuffleMs, "the shuffle");
-    shuffling = up;
-  }
-
-  void begin(double ms, std::string what) {
-    end();
-    lastStart = static_cast<double>(clock.nsecsElapsed()) / 1e6;
-    lastAsked = ms;
-    lastWhat = std::move(what);
-    askedMs += ms;
-    ++waits;
-  }
-
-  // The previous wait and what ran after it until now.
-  void end() {
-    if (lastStart < 0) return;
-    const double over = static_cast<double>(clock.nsecsElapsed()) / 1e6 - lastStart - lastAsked;
-    if (over > worstOver) {
-      worstOver = over;
-      worstWhat = lastWhat;
-    }
-    lastStart = -1;
-  }
-};
 
 double cpuSeconds() {
   rusage u{};
@@ -99,7 +43,7 @@ int main(int argc, char** argv) {
   Game game(platform);
   poker::attachHandlers(game);
   poker::ui::GameWindows windows(game);
-  WaitMeter meter;
+  poker::bench::WaitMeter meter;
   const auto draw = game.onRefresh;
   game.onRefresh = [&] {
     if (draw) draw();

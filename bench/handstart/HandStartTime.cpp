@@ -1,13 +1,20 @@
-// Times real hand starts, from the call of NovaMao to phase "10", against
-// the waits they are made of: the shuffle window's 3.2 s and 750 ms for each
-// of the ten cards drawn. Run it under a real X server or offscreen.
+// Times real hand starts, from the call of NovaMao until it returns (at the
+// player's first betting turn, after the computer's opening when it holds
+// the hand), against the waits that this hand start asked for: the shuffle
+// window's 3.2 s and every timed wait, counted as each wait arms its timer
+// (the cards dealt, and the computer's pauses when it opens). Run it under a
+// real X server or offscreen.
+// Usage: bench_hand_start [hands]
 #include <QApplication>
 #include <QElapsedTimer>
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
-#include "platform/qt/QtPlatform.h"
-#include "platform/qt/LazySoundDevice.h"
+#include "common/WaitMeter.h"
 #include "hand/HandStart.h"
+#include "platform/qt/LazySoundDevice.h"
+#include "platform/qt/QtPlatform.h"
 #include "shell/Startup.h"
 #include "table/Startup.h"
 #include "ui/GameWindows.h"
@@ -19,22 +26,32 @@ int main(int argc, char** argv) {
   poker::Game game(platform);
   poker::attachHandlers(game);
   poker::ui::GameWindows windows(game);
-  constexpr double kWaits = 3200 + 10 * 750;
-  double worst = 0;
-  for (int hand = 0; hand < hands; ++hand) {
-    QElapsedTimer clock;
-    clock.start();
+  poker::bench::WaitMeter meter;
+  const auto draw = game.onRefresh;
+  game.onRefresh = [&] {
+    if (draw) draw();
+    meter.look(game);
+  };
+
+  double worst = -100;
+  for (int hand = 0; hand < hands && !game.closed(); ++hand) {
+    meter.start();
     if (hand == 0) {
       poker::Form_Initialize(game);
     } else {
       game.s.Jogosessao = "50";
       poker::NovaMao(game);
     }
-    const double ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
-    const double over = (ms / kWaits - 1) * 100;
+    meter.end();
+    const double ms = meter.elapsedMs();
+    const double over = (ms / meter.askedMs - 1) * 100;
     worst = std::max(worst, over);
-    std::printf("hand %d: %.1f ms to phase %s (waits %.0f ms, %+.2f %%)\n", hand + 1, ms,
-                game.s.Jogosessao.str().c_str(), kWaits, over);
+    std::printf("hand %d: %.1f ms to phase %s; %d waits asking %.0f ms (%+.2f %%); "
+                "most over: %.1f ms after %s\n",
+                hand + 1, ms,
+                game.s.Jogosessao.trimmed().c_str(), meter.waits, meter.askedMs, over, meter.worstOver,
+                meter.worstWhat.c_str());
+    std::fflush(stdout);
   }
   std::printf("worst: %+.2f %% over the waits\n", worst);
   return 0;

@@ -1,7 +1,9 @@
 #include "app/PokerApp.h"
 
 #include <QEvent>
+#include <QLibraryInfo>
 #include <QTimer>
+#include <QTranslator>
 
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/LazySoundDevice.h"
@@ -33,9 +35,22 @@ class ShownWatcher : public QObject {
 };
 }  // namespace
 
+std::unique_ptr<QTranslator> installQtTranslations(QCoreApplication& app, const QLocale& locale) {
+  // "qt_<language>" gathers the translations of every Qt module.
+  auto translator = std::make_unique<QTranslator>();
+  if (!translator->load(locale, QStringLiteral("qt"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+      !app.installTranslator(translator.get())) {
+    return nullptr;
+  }
+  return translator;
+}
+
 int runPokerVora(QApplication& app, Platform& platform,
                  const std::function<void(Game&, ui::GameWindows&)>& onStarted) {
   app.setQuitOnLastWindowClosed(false);  // the game decides when it ends
+  // Numbers follow the system's locale, and so do Qt's own windows.
+  const auto translations = installQtTranslations(app, QLocale::system());
   Game game(platform);
   attachAllHandlers(game);
   ui::GameWindows windows(game);

@@ -1,6 +1,10 @@
 #pragma once
 #include <QApplication>
+#include <QLocale>
 #include <functional>
+#include <memory>
+
+class QTranslator;
 
 namespace poker {
 class Game;
@@ -9,6 +13,12 @@ namespace ui {
 class GameWindows;
 class MainWindowView;
 }  // namespace ui
+
+// Installs on the application Qt's own translations for the locale's
+// language, so Qt's windows (file windows, message boxes) speak it; nothing
+// (a null translator) when the system holds none for it. The translation
+// stays installed while the returned translator lives.
+std::unique_ptr<QTranslator> installQtTranslations(QCoreApplication& app, const QLocale& locale);
 
 // Runs the game in an application that already exists. The hook, when
 // given, is called once the main window is first on screen.

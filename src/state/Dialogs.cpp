@@ -9,11 +9,14 @@ namespace {
 // Every text box of the dialogs takes at most this many characters.
 constexpr int kTextMax = 15;
 
-// The common width of the small dialogs' client areas, wide enough for
-// their captions in the title bar.
-constexpr int kClientWidth = 5040;
+// The common width of the small dialogs' client areas, wide enough for the
+// longest of their captions in a window manager's title bar, beside its
+// icon and buttons.
+constexpr int kClientWidth = 6240;
 constexpr int kMargin = 120;
 constexpr int kInnerWidth = kClientWidth - 2 * kMargin;
+// A text box ends short of its frame's right end, where the frame's picture is.
+constexpr int kTextBoxEnd = kInnerWidth - 1320;
 
 void setClient(Form& form, std::string caption, int width, int height) {
   form.Caption = std::move(caption);
@@ -53,8 +56,8 @@ void layText(TextDialog& d, std::string caption, std::string line, std::string t
   place(d.Frame1, nullptr, kMargin, 60, kInnerWidth, 960);
   place(d.Label2, &d.Frame1, kMargin, 225, kInnerWidth - 2 * kMargin, 285);
   d.Label2.Caption = std::move(line);
-  // 15 characters fit with room to spare; the frame's right end stays free.
-  place(d.Text1, &d.Frame1, kMargin, 540, 3360, 315);
+  // 15 characters fit with room to spare.
+  place(d.Text1, &d.Frame1, kMargin, 540, kTextBoxEnd - kMargin, 315);
   d.Text1.Text = std::move(text);
   d.Text1.MaxLength = kTextMax;
   d.Label1.Visible = false;  // only the chip value has a currency label
@@ -92,7 +95,7 @@ Dialogs::Dialogs() {
   FrmValordaFicha.Label1.Visible = true;
   place(FrmValordaFicha.Label1, &FrmValordaFicha.Frame1, kMargin, 570, 600, 285);
   FrmValordaFicha.Label1.Caption = "  R$";
-  place(FrmValordaFicha.Text1, &FrmValordaFicha.Frame1, 780, 540, 2160, 315);
+  place(FrmValordaFicha.Text1, &FrmValordaFicha.Frame1, 780, 540, kTextBoxEnd - 780, 315);
 
   layText(frmMeuNome, "   Meu NOME e ?", "Pelo Qual Nome Desejo Participar", "Challenger");
   layText(FrmTrapassa, "  Deseja Jogar Com TRAPASSA ?", "Então, Dê a Senha da Trapassa",

@@ -1,7 +1,9 @@
 #include "ui/DialogView.h"
 
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QScreen>
@@ -22,6 +24,21 @@ const char* const kTextBoxStyle =
     " border-radius: 4px; padding: 0 4px; selection-background-color: #1a6802;"
     " selection-color: #fff6dc; }"
     "QLineEdit:focus { border-color: #f2ce4a; }";
+
+// A text box whose text is selected whenever it takes the focus from the
+// keyboard or as its window opens, so that typing replaces it: the password
+// box starts with a masked text nobody would add to. A click places the
+// cursor as usual.
+class DialogTextBox : public QLineEdit {
+ public:
+  using QLineEdit::QLineEdit;
+
+ protected:
+  void focusInEvent(QFocusEvent* e) override {
+    QLineEdit::focusInEvent(e);
+    if (e->reason() != Qt::MouseFocusReason) selectAll();
+  }
+};
 
 }  // namespace
 
@@ -56,6 +73,7 @@ QWidget* DialogView::parentFor(const Control& model) const {
 
 void DialogView::bind(QWidget* widget, const Control& model) {
   widgets_.emplace_back(&model, widget);
+  widget->installEventFilter(this);
   appliers_.push_back(controlApplier(widget, model));
 }
 
@@ -92,8 +110,9 @@ LabelView* DialogView::addLabel(const Label& model, LabelTone tone) {
 
 ButtonView* DialogView::addButton(CommandButton& model, std::function<void()> onClick) {
   auto* b = new ButtonView(parentFor(model));
-  // A dialog's buttons take Qt's own focus: Tab reaches them, Space and
-  // Enter press them, also one that lies beyond the window's edge.
+  // A dialog's buttons take Qt's own focus: Tab reaches them, Space presses
+  // them (and Enter where the window leaves it to them), also one that lies
+  // beyond the window's edge.
   b->setFocusPolicy(Qt::StrongFocus);
   bind(b, model);
   appliers_.push_back([b, &model] {
@@ -107,7 +126,7 @@ ButtonView* DialogView::addButton(CommandButton& model, std::function<void()> on
 }
 
 QLineEdit* DialogView::addTextBox(TextBox& model, bool password) {
-  auto* edit = new QLineEdit(parentFor(model));
+  auto* edit = new DialogTextBox(parentFor(model));
   edit->setStyleSheet(QString::fromLatin1(kTextBoxStyle));
   if (password) edit->setEchoMode(QLineEdit::Password);
   bind(edit, model);
@@ -178,6 +197,37 @@ void DialogView::closeEvent(QCloseEvent* e) {
     return;
   }
   e->accept();
+}
+
+bool DialogView::closesOnKey(const QKeyEvent& e) const {
+  if ((e.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+  switch (e.key()) {
+    case Qt::Key_Escape:
+      return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return enterCloses_;
+    default:
+      return false;
+  }
+}
+
+bool DialogView::eventFilter(QObject* watched, QEvent* e) {
+  // The keys are taken before the focused control sees them: a button
+  // would press itself on Enter.
+  if (e->type() == QEvent::KeyPress && closesOnKey(*static_cast<QKeyEvent*>(e))) {
+    close();
+    return true;
+  }
+  return QWidget::eventFilter(watched, e);
+}
+
+void DialogView::keyPressEvent(QKeyEvent* e) {
+  if (closesOnKey(*e)) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(e);
 }
 
 void DialogView::paintEvent(QPaintEvent*) {

@@ -1,7 +1,8 @@
 #pragma once
 // One of the game's small modal windows, drawn from its Form and controls on
 // the Screen: felt, brass and cream like the table. It shows while its Form
-// is visible; its close box runs the window's closing handler. The widget
+// is visible; its close box runs the window's closing handler, and so do
+// Escape and Enter, as in any desktop dialog. The widget
 // lives as long as the game's windows, so no handler ever outlives it.
 #include <QWidget>
 #include <functional>
@@ -36,12 +37,19 @@ class DialogView : public QWidget {
 
   void render();
   QWidget* widgetOf(const Control& model) const;
+  // Escape closes the window as its close box does, and so does Enter,
+  // unless the window leaves Enter to its focused button.
+  void leaveEnterToButtons() { enterCloses_ = false; }
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
   void paintEvent(QPaintEvent*) override;
 
  private:
+  bool closesOnKey(const QKeyEvent& e) const;
+
   QWidget* parentFor(const Control& model) const;
   void bind(QWidget* widget, const Control& model);
 
@@ -53,6 +61,7 @@ class DialogView : public QWidget {
   std::vector<std::pair<const Control*, QWidget*>> widgets_;
   std::vector<std::function<void()>> appliers_;
   std::vector<QRect> rules_;  // twips
+  bool enterCloses_ = true;
 };
 
 }  // namespace poker::ui

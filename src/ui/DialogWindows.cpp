@@ -93,6 +93,8 @@ void DialogWindows::buildChooser() {
     };
   }
   // "D e s f a z e r" first in the tab order; "OK", beyond the edge, next.
+  // Enter presses them: "OK" is reached only from the keyboard.
+  v->leaveEnterToButtons();
   v->addButton(c.Command2, [&g] { FrmSelFundos_Command2_Click(g); });
   v->addButton(c.Command1, [&g] { FrmSelFundos_Command1_Click(g); });
 }

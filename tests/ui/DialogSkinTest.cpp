@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -36,6 +37,24 @@ class DialogSkin : public SkinFixture {
     });
     game.handle([&] { menuHandler(game); });
   }
+  // Runs a menu handler; while its window is up, does `keys` as a keyboard
+  // player would, to whatever has the focus once the window is active. The
+  // keys must close the window: a window they leave open is closed by its
+  // close box, and `leftOpen` tells.
+  void openAndType(void (*menuHandler)(Game&), const Form& form,
+                   const std::function<void(QWidget* focus)>& keys) {
+    ui::DialogView& v = window(form);
+    at(now() + 100, [&] {
+      v.activateWindow();
+      ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &v; }))
+          << "the dialog never became the active window";
+      QWidget* focus = QApplication::focusWidget();
+      keys(focus ? focus : &v);
+      leftOpen = form.Visible;
+      if (leftOpen) v.close();
+    });
+    game.handle([&] { menuHandler(game); });
+  }
   template <typename W>
   W* widget(ui::DialogView& v, const Control& c) {
     auto* found = qobject_cast<W*>(v.widgetOf(c));
@@ -45,6 +64,7 @@ class DialogSkin : public SkinFixture {
 
   bool shown = false;
   bool modal = false;
+  bool leftOpen = false;
   std::string title;
 };
 
@@ -82,6 +102,27 @@ TEST_P(EveryDialog, IsAModalWindowThatItsCloseBoxCloses) {
   EXPECT_FALSE(game.closed());
 }
 
+// A window manager writes the caption in the title bar beside its own icon
+// and buttons, and cuts it short when the window is too narrow. A dialog
+// whose width is ours (the chooser's is fixed by its design) leaves room for
+// its caption in a bold title font a size above openbox's default (sans 8
+// bold), beside the 116 pixels that openbox's default theme takes for the
+// icon, the three buttons and their padding.
+TEST_P(EveryDialog, TheTitleBarHasRoomForTheCaption) {
+  const Form& form = GetParam().form(dialogs());
+  if (&form == &dialogs().FrmSelFundos.form) {
+    EXPECT_EQ(form.Width - kFrameWidth, 6630) << "the chooser keeps its designed width";
+    return;
+  }
+  constexpr int kTitleBarChrome = 116;
+  QFont title(QStringLiteral("DejaVu Sans"));
+  title.setPixelSize(12);  // 9 points at 96 dots an inch
+  title.setBold(true);
+  const int room = ui::px(form.Width - kFrameWidth) - kTitleBarChrome;
+  EXPECT_LE(QFontMetrics(title).horizontalAdvance(QString::fromStdString(form.Caption)), room)
+      << form.Caption;
+}
+
 // The main window closing while the dialog is up: the wait ends, the dialog
 // goes, and no widget is touched after it is gone.
 TEST_P(EveryDialog, ClosingTheMainWindowUnderIt) {
@@ -94,8 +135,135 @@ TEST_P(EveryDialog, ClosingTheMainWindowUnderIt) {
   QCoreApplication::processEvents();
 }
 
+// Escape closes every dialog, and Enter every dialog but the card-back
+// chooser (there it presses the focused button), as the close box does.
+TEST_P(EveryDialog, EscapeAndEnterCloseItAsItsCloseBoxDoes) {
+  const Form& form = GetParam().form(dialogs());
+  const bool chooser = &form == &dialogs().FrmSelFundos.form;
+  for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
+    SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+    openAndType(GetParam().menuHandler, form, [key](QWidget* focus) { QTest::keyClick(focus, key); });
+    EXPECT_EQ(leftOpen, chooser && key != Qt::Key_Escape);
+    EXPECT_FALSE(form.Visible);
+    EXPECT_FALSE(window(form).isVisible());
+    EXPECT_FALSE(game.closed());
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(EightDialogs, EveryDialog, ::testing::ValuesIn(kDialogs),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A whole setting changed from the keyboard alone: the focus is in the
+// window as it opens, Space presses the counting button, a text box's text
+// is selected so typing replaces it, and the key that closes the window
+// applies the same rule as the close box.
+struct KeyboardCase {
+  const char* name;
+  void (*menuHandler)(Game&);
+  Form& (*form)(Dialogs&);
+  std::function<void(QWidget* focus)> keys;
+  std::function<void(Game&)> check;
+};
+void PrintTo(const KeyboardCase& c, std::ostream* os) { *os << c.name; }
+
+void type(QWidget* focus, const char* text, Qt::Key closing) {
+  QTest::keyClicks(focus, QString::fromUtf8(text));
+  QTest::keyClick(focus, closing);
+}
+
+const KeyboardCase kKeyboardCases[] = {
+    {"DeckSteppedBySpaceThenEnter", MnuNroCartas_Click,
+     [](Dialogs& d) -> Form& { return d.FrmNumerodeCartas.form; },
+     [](QWidget* f) {
+       QTest::keyClick(f, Qt::Key_Space);
+       QTest::keyClick(f, Qt::Key_Space);
+       QTest::keyClick(f, Qt::Key_Return);
+     },
+     [](Game& g) { EXPECT_EQ(g.s.NroCartas, 44); }},
+    {"ChipsKeptByEscape", MnuNroFichas_Click, [](Dialogs& d) -> Form& { return d.FrmNumerodeFichas.form; },
+     [](QWidget* f) { QTest::keyClick(f, Qt::Key_Escape); },
+     [](Game& g) { EXPECT_EQ(g.s.NroFichas, 990); }},
+    {"ExchangeSteppedThenEnter", MnuTroca_Click, [](Dialogs& d) -> Form& { return d.FrmQuantasCartas.form; },
+     [](QWidget* f) {
+       QTest::keyClick(f, Qt::Key_Space);
+       QTest::keyClick(f, Qt::Key_Enter);
+     },
+     [](Game& g) { EXPECT_EQ(g.s.QuantasCartas, 3); }},
+    {"ChipValueTyped", MnuVFicha_Click, [](Dialogs& d) -> Form& { return d.FrmValordaFicha.form; },
+     [](QWidget* f) { type(f, "2,5", Qt::Key_Return); },
+     [](Game& g) { EXPECT_FLOAT_EQ(g.s.ValorFicha, 2.5F); }},
+    {"ChipValueNotANumber", MnuVFicha_Click, [](Dialogs& d) -> Form& { return d.FrmValordaFicha.form; },
+     [](QWidget* f) { type(f, "dois", Qt::Key_Escape); },
+     [](Game& g) { EXPECT_FLOAT_EQ(g.s.ValorFicha, 5.0F); }},
+    {"NameTypedAndTrimmed", MnuNome_Click, [](Dialogs& d) -> Form& { return d.frmMeuNome.form; },
+     [](QWidget* f) { type(f, "  Tiradentes  ", Qt::Key_Escape); },
+     [](Game& g) {
+       EXPECT_EQ(g.s.NomePlayer, "Tiradentes");
+       EXPECT_EQ(g.ui.main.LabelPlayerCaption[0].Caption, "Tiradentes");
+     }},
+    {"NameOfBlanks", MnuNome_Click, [](Dialogs& d) -> Form& { return d.frmMeuNome.form; },
+     [](QWidget* f) { type(f, "   ", Qt::Key_Return); },
+     [](Game& g) { EXPECT_EQ(g.s.NomePlayer, "Challenger"); }},
+    {"RightPassword", MnuTrapassa_Click, [](Dialogs& d) -> Form& { return d.FrmTrapassa.form; },
+     [](QWidget* f) { type(f, "BolaDeCristal  ", Qt::Key_Return); },
+     [](Game& g) {
+       EXPECT_TRUE(g.ui.main.Menu.MnuVerBaralho.Visible);
+       EXPECT_TRUE(g.ui.main.Menu.MnuVerCartas.Enabled);
+     }},
+    {"WrongPassword", MnuTrapassa_Click, [](Dialogs& d) -> Form& { return d.FrmTrapassa.form; },
+     [](QWidget* f) { type(f, "BolaDeCristal", Qt::Key_Enter); },
+     [](Game& g) { EXPECT_FALSE(g.ui.main.Menu.MnuVerBaralho.Visible); }},
+};
+
+class KeyboardOnly : public DialogSkin, public ::testing::WithParamInterface<KeyboardCase> {};
+
+TEST_P(KeyboardOnly, ChangesTheSettingAndClosesTheWindow) {
+  s.NroMao = 2;  // the chip value sticks only before the second hand
+  openAndType(GetParam().menuHandler, GetParam().form(dialogs()), GetParam().keys);
+  EXPECT_FALSE(leftOpen);
+  GetParam().check(game);
+}
+
+INSTANTIATE_TEST_SUITE_P(SettingDialogs, KeyboardOnly, ::testing::ValuesIn(kKeyboardCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The text box is selected whenever it takes the focus from the keyboard,
+// also coming back to it; a click places the cursor as usual.
+TEST_F(DialogSkin, ThePasswordIsSelectedWhenTheBoxTakesTheFocus) {
+  TextDialog& d = dialogs().FrmTrapassa;
+  std::string selectedAtOpen;
+  std::string selectedAfterTab;
+  openAndType(MnuTrapassa_Click, d.form, [&](QWidget* focus) {
+    auto* edit = qobject_cast<QLineEdit*>(focus);
+    ASSERT_NE(edit, nullptr) << "the password box has no focus";
+    selectedAtOpen = edit->selectedText().toStdString();
+    QTest::keyClick(edit, Qt::Key_End);
+    edit->clearFocus();
+    edit->setFocus(Qt::TabFocusReason);
+    selectedAfterTab = edit->selectedText().toStdString();
+    QTest::keyClick(edit, Qt::Key_Escape);
+  });
+  EXPECT_EQ(selectedAtOpen, "Eu Não Sei...");
+  EXPECT_EQ(selectedAfterTab, "Eu Não Sei...");
+}
+
+// The chooser's buttons keep Enter: "OK", reached only from the keyboard,
+// previews with it and the window stays open.
+TEST_F(DialogSkin, EnterInTheChooserPressesTheFocusedButton) {
+  CardBackChooser& c = dialogs().FrmSelFundos;
+  std::string previewed;
+  openAndType(MnuFundos_Click, c.form, [&](QWidget* focus) {
+    QWidget* ok = window(c.form).widgetOf(c.Command1);
+    ASSERT_EQ(focus, window(c.form).widgetOf(c.Command2));
+    game.handle([this] { FrmSelFundos_ToolbarCartas_ButtonClick(game, 2, 4); });
+    QTest::keyClick(focus, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), ok);
+    QTest::keyClick(ok, Qt::Key_Return);
+    previewed = c.TesteFrente;
+  });
+  EXPECT_TRUE(leftOpen);
+  EXPECT_EQ(previewed, "Fundo13");
+}
 
 TEST_F(DialogSkin, TheCountingButtonStepsAndTheCloseCommits) {
   s.NroCartas = 52;
