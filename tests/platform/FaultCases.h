@@ -19,6 +19,7 @@ struct Case {
   int toldLines = 0;      // the program's lines on stderr (the store's faults)
   bool seedStored = false;  // a good seed is in the store afterwards
   QStringList mode = {"--play", "2"};
+  int silentLines = 0;  // "no sound" lines: at most one, whatever the players
 };
 
 // Runs the cases named by `which` (a case, a group or "all") side by side,

@@ -205,11 +205,11 @@ std::function<void()> nextAnswer(Game& g, bool& allIn) {
 // most files it had open at once.
 class CountedSound final : public SoundDevice {
  public:
-  explicit CountedSound(bool fromModule) {
+  CountedSound(bool fromModule, Folders& folders) {
     if (fromModule)
-      module = std::make_unique<LazySoundDevice>();
+      module = std::make_unique<LazySoundDevice>(folders);
     else
-      device = std::make_unique<QtSoundDevice>();
+      device = std::make_unique<QtSoundDevice>(&folders);
   }
   void execute(const std::string& command) override {
     ++commands;
@@ -231,9 +231,13 @@ class CountedSound final : public SoundDevice {
 int playScriptedGame(QApplication& app, int hands, bool fromModule) {
   app.setQuitOnLastWindowClosed(false);
   int played = 1;
-  auto counted = std::make_unique<CountedSound>(fromModule);
+  CountedSound* counted = nullptr;
+  QtPlatform platform([&](Folders& folders) {
+    auto made = std::make_unique<CountedSound>(fromModule, folders);
+    counted = made.get();
+    return made;
+  });
   CountedSound& sound = *counted;
-  QtPlatform platform(std::move(counted));
   Game game(platform);
   attachAllHandlers(game);
   ui::GameWindows windows(game);

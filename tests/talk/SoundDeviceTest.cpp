@@ -3,6 +3,8 @@
 // audio device at all: the device must work the same, playing into nothing.
 #include "platform/qt/QtSoundDevice.h"
 
+#include "platform/qt/QtPlatform.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -30,10 +32,13 @@ class RealSound : public ::testing::Test {
  public:
   void SetUp() override {
     ASSERT_TRUE(folder.isValid());
-    previous = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(folder.path()));
+    processFolder = QDir::currentPath();
+    moveTo(folder.path());
   }
-  void TearDown() override { QDir::setCurrent(previous); }
+  // The sound folder is the game's: the process's own never moves.
+  void TearDown() override { EXPECT_EQ(QDir::currentPath(), processFolder); }
+
+  void moveTo(const QString& path) { folders.setCurrentFolder(path.toStdString()); }
 
   // Writes a file under the temporary folder, making its folders.
   void write(const QString& relative, const QByteArray& bytes) {
@@ -60,8 +65,9 @@ class RealSound : public ::testing::Test {
   }
 
   QTemporaryDir folder;
-  QString previous;
-  QtSoundDevice device;
+  QString processFolder;
+  QtFolders folders;
+  QtSoundDevice device{&folders};
 };
 
 const char* const kFichas = "MUSICAS\\EFEITOS\\FICHAS.WAV";
@@ -127,7 +133,7 @@ TEST_F(RealSound, MatchesFileAndFolderNamesRegardlessOfCase) {
 
   // Another spelling, or the same path from another folder, is the same open file.
   device.execute("PLAY musicas\\efeitos\\Fichas.Wav");
-  ASSERT_TRUE(QDir::setCurrent(folder.filePath("bin")));
+  moveTo(folder.filePath("bin"));
   device.execute(std::string("play ..\\") + kFichas);
   device.flush();
   EXPECT_EQ(device.openFiles(), 1);
@@ -138,7 +144,7 @@ TEST_F(RealSound, TakesThePathFromTheFolderCurrentWhenTheCommandIsSent) {
   write("MUSICAS/EFEITOS/FICHAS.WAV", toneWav(200));
   write("bin/.keep", {});
   device.execute(std::string("Play ") + kFichas);
-  ASSERT_TRUE(QDir::setCurrent(folder.filePath("bin")));
+  moveTo(folder.filePath("bin"));
   EXPECT_EQ(device.openFiles(), 0);  // the event loop carries the command out
   ASSERT_TRUE(waitFor([this] { return device.openFiles() == 1; }));
   EXPECT_NE(device.player(std::string("..\\") + kFichas), nullptr);

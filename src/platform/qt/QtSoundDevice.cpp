@@ -1,10 +1,13 @@
 #include "platform/qt/QtSoundDevice.h"
 
+#include <QAudioDevice>
 #include <QAudioOutput>
 #include <QDir>
 #include <QFileInfo>
+#include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QUrl>
+#include <cstdio>
 #include <optional>
 
 #ifdef __GLIBC__
@@ -20,14 +23,6 @@ struct QtSoundDevice::OpenFile {
 };
 
 namespace {
-
-// The absolute path of a command's file, lexically: backslashes become
-// slashes and the path is taken from the current folder.
-QString absolutePath(const QString& path) {
-  QString p = path;
-  p.replace(QLatin1Char('\\'), QLatin1Char('/'));
-  return QDir::cleanPath(QDir::current().absoluteFilePath(p));
-}
 
 // Files are named in upper case by the game and may lie on disk in any case.
 QString keyOf(const QString& absolute) { return absolute.toCaseFolded(); }
@@ -71,7 +66,33 @@ void shareHeapsAmongThreads() {
 
 }  // namespace
 
-QtSoundDevice::QtSoundDevice() { chooseMediaBackend(); }
+QtSoundDevice::QtSoundDevice(Folders* folders) : folders_(folders) { chooseMediaBackend(); }
+
+// The absolute path of a command's file, lexically: backslashes become
+// slashes and the path is taken from the game's current folder.
+QString QtSoundDevice::absolutePath(const QString& path) const {
+  QString p = path;
+  p.replace(QLatin1Char('\\'), QLatin1Char('/'));
+  const QDir base = folders_ ? QDir(QString::fromStdString(folders_->currentFolder())) : QDir::current();
+  return QDir::cleanPath(base.absoluteFilePath(p));
+}
+
+// Whether there is an output to play into, asked once. Without one every
+// player would fail and the backend would say so for each; the sound server
+// probe says it in its own words besides: the game says it once, in its own.
+bool QtSoundDevice::hasOutput() {
+  if (!hasOutput_) {
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    hasOutput_ = !QMediaDevices::audioOutputs().isEmpty();
+    qInstallMessageHandler(previous);
+    if (!*hasOutput_) {
+      std::fprintf(stderr, "PokerVORA: sem som: nenhuma saída de áudio\n");
+      std::fflush(stderr);
+    }
+  }
+  return *hasOutput_;
+}
 
 QtSoundDevice::~QtSoundDevice() = default;
 
@@ -180,6 +201,7 @@ void QtSoundDevice::play(const QString& absolute) {
     it = open_.end();
   }
   if (it == open_.end()) {
+    if (!hasOutput()) return;
     const std::optional<QString> file = findIgnoringCase(absolute);
     if (!file) return;
     const QFileInfo info(*file);

@@ -9,15 +9,18 @@
 // stopped), which closes that file: each player is a whole media pipeline
 // with its threads, and a stopped file plays from its start anyway.
 //
-// A command returns at once: its path is taken from the current folder then,
+// A command returns at once: its path is taken from the game's folder then,
 // and the player is worked on from the event loop, since opening and closing
 // a player takes the media backend several milliseconds. Nothing waits for a
 // sound, and a file that is missing, unreadable, empty or not a sound plays
-// nothing: the game never learns of it.
+// nothing: the game never learns of it. With no audio output at all (no
+// sound server, no device) the device says so once on stderr and opens no
+// player: each would fail in the same way.
 #include <QObject>
 #include <QString>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,7 +40,9 @@ inline void chooseMediaBackend() {
 
 class QtSoundDevice final : public SoundDevice {
  public:
-  QtSoundDevice();
+  // folders: where the commands' relative paths start; null for the
+  // process's current folder.
+  explicit QtSoundDevice(Folders* folders = nullptr);
   ~QtSoundDevice() override;
   QtSoundDevice(const QtSoundDevice&) = delete;
   QtSoundDevice& operator=(const QtSoundDevice&) = delete;
@@ -61,7 +66,11 @@ class QtSoundDevice final : public SoundDevice {
   void run(const Command& c);
   void play(const QString& path);
   std::unique_ptr<OpenFile> playerForNewFile();
+  QString absolutePath(const QString& path) const;
+  bool hasOutput();
 
+  Folders* folders_;
+  std::optional<bool> hasOutput_;  // looked up with the first file played
   std::vector<Command> pending_;
   std::map<QString, std::unique_ptr<OpenFile>> open_;
   QObject context_;  // the deferred work dies with the device

@@ -2,6 +2,6 @@
 #include "platform/qt/LazySoundDevice.h"
 #include "platform/qt/QtSoundDevice.h"
 
-extern "C" Q_DECL_EXPORT poker::SoundDevice* pokervora_make_sound_device() {
-  return new poker::QtSoundDevice();
+extern "C" Q_DECL_EXPORT poker::SoundDevice* pokervora_make_sound_device(poker::Folders* folders) {
+  return new poker::QtSoundDevice(folders);
 }
