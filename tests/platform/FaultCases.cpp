@@ -17,8 +17,11 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <deque>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/test/ToneWav.h"
 
@@ -225,6 +228,18 @@ std::vector<Case> cases() {
        [conf](const QString& cfg) { conf(cfg, "[Ramdomize]\nSeed=0\xff\xfe,\xc3(5\n[\xe2\x82]\n"); },
        false, {}, 0, true},
   };
+  // The close box while sounds start, end and change players, music and
+  // effects on, through the program's own module: the program ends within a
+  // second of it, at every moment.
+  for (const int ms : {900, 2300, 3700, 4400, 5900, 7300, 9800, 12600}) {
+    static std::deque<std::string> names;  // the cases keep pointers to these
+    names.push_back("close-at-" + std::to_string(ms) + "-ms");
+    Case c{names.back().c_str(), "sound",
+           [](const QString& r) { realSounds(r, [](const QString&, const QByteArray& b) { return b; }); },
+           goodConfig};
+    c.mode = {"--play", "3", "--module", "--close-after", QString::number(ms)};
+    list.push_back(c);
+  }
   // No sound server: said once, not once per player.
   Case noDevice{"no-audio-device", "sound", goodSounds, goodConfig, false,
                 {"PULSE_SERVER=unix:/nonexistent", "PIPEWIRE_REMOTE=/nonexistent", "AUDIODEV=/nonexistent"}};
