@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   app.setQuitOnLastWindowClosed(false);
   const int hands = argc > 1 ? std::atoi(argv[1]) : 3;
-  poker::QtPlatform platform(std::make_unique<poker::LazySoundDevice>());
+  poker::QtPlatform platform(poker::makeProgramSound);
   Game game(platform);
   poker::attachHandlers(game);
   poker::ui::GameWindows windows(game);

@@ -22,7 +22,7 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const int hands = argc > 1 ? std::atoi(argv[1]) : 3;
-  poker::QtPlatform platform(std::make_unique<poker::LazySoundDevice>());
+  poker::QtPlatform platform(poker::makeProgramSound);
   poker::Game game(platform);
   poker::attachHandlers(game);
   poker::ui::GameWindows windows(game);

@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("PokerVORA"));
   QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 8));
   // The program's own device: the media library loads on the first sound.
-  poker::bench::ScaledPlatform platform(std::make_unique<poker::LazySoundDevice>(), speed);
+  poker::bench::ScaledPlatform platform(poker::makeProgramSound, speed);
 
   // The script polls between the game's own events: the first hand is dealt
   // inside the game's waits, and an answer is only given once the player's

@@ -53,8 +53,8 @@ class ScaledEventLoop final : public QObject, public EventLoop {
 
 class ScaledPlatform final : public Platform {
  public:
-  ScaledPlatform(std::unique_ptr<SoundDevice> sound, double speed)
-      : real_(std::move(sound)), events_(speed) {}
+  ScaledPlatform(const QtPlatform::SoundMaker& makeSound, double speed)
+      : real_(makeSound), events_(speed) {}
   Random& random() override { return real_.random(); }
   SettingsStore& settings() override { return real_.settings(); }
   NumberFormat& numbers() override { return real_.numbers(); }

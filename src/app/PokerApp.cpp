@@ -63,7 +63,7 @@ int runPokerVora(QApplication& app, Platform& platform,
 }
 
 int runPokerVora(QApplication& app, const std::function<void(ui::MainWindowView&)>& onShown) {
-  QtPlatform platform(std::make_unique<LazySoundDevice>());
+  QtPlatform platform(makeProgramSound);
   std::unique_ptr<ShownWatcher> watcher;
   return runPokerVora(app, platform, [&](Game&, ui::GameWindows& windows) {
     if (!onShown) return;

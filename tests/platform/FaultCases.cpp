@@ -18,7 +18,11 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <deque>
+#include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/test/ToneWav.h"
 
@@ -66,6 +70,39 @@ void goodSounds(const QString& root) {
   // WAV data under every name: the player finds the kind by the content.
   musicas(root, [](int, const QByteArray& good) { return good; });
 }
+
+// A tone of `ms` encoded by ffmpeg in the given container and codec, made
+// once per run; empty when ffmpeg is missing or fails.
+QByteArray encoded(const QString& format, const QString& codec, int ms) {
+  static std::map<QString, QByteArray> made;
+  const QString key = format + codec + QString::number(ms);
+  if (const auto it = made.find(key); it != made.end()) return it->second;
+  QProcess ffmpeg;
+  ffmpeg.start("ffmpeg", {"-loglevel", "error", "-f", "lavfi", "-i",
+                          QString("sine=frequency=330:duration=%1").arg(ms / 1000.0), "-ac", "2",
+                          "-c:a", codec, "-f", format, "-"});
+  ffmpeg.waitForFinished(60000);
+  QByteArray bytes = ffmpeg.exitCode() == 0 ? ffmpeg.readAllStandardOutput() : QByteArray();
+  if (bytes.isEmpty()) std::fprintf(stderr, "ffmpeg could not make a %s tone\n", qPrintable(codec));
+  return made[key] = bytes;
+}
+
+// The sound files as a player has them: WAV effects and jingles, MP3 and WMA
+// music, each then changed by `change` (its path, its good bytes).
+void realSounds(const QString& root,
+                const std::function<QByteArray(const QString&, const QByteArray&)>& change) {
+  int i = 0;
+  musicas(root, [&](int, const QByteArray& wav) {
+    const SoundFile& s = kSounds[i++];
+    const QString path = s.path;
+    QByteArray good = wav;
+    if (path.endsWith(".MP3")) good = encoded("mp3", "libmp3lame", s.ms);
+    if (path.endsWith(".WMA")) good = encoded("asf", "wmav2", s.ms);
+    return change(path, good);
+  });
+}
+
+bool compressed(const QString& path) { return !path.endsWith(".WAV"); }
 
 QByteArray pseudoRandom(int size) {
   QByteArray out(size, 0);
@@ -139,8 +176,35 @@ std::vector<Case> cases() {
       // The program's own way to its sound: the module loaded by the first one.
       {"good-files-from-the-module", "sound", goodSounds, goodConfig, false, {}, 0, false,
        {"--play", "2", "--module"}},
-      {"no-audio-device", "sound", goodSounds, goodConfig, false,
-       {"PULSE_SERVER=unix:/nonexistent", "PIPEWIRE_REMOTE=/nonexistent", "AUDIODEV=/nonexistent"}},
+      // MP3 and WMA files, whole, cut short, empty, or each under the
+      // other's name.
+      {"mp3-and-wma-files", "sound",
+       [](const QString& r) { realSounds(r, [](const QString&, const QByteArray& b) { return b; }); },
+       goodConfig},
+      {"mp3-and-wma-cut-short", "sound",
+       [](const QString& r) {
+         realSounds(r, [n = 0](const QString& path, const QByteArray& b) mutable {
+           if (!compressed(path)) return b;
+           return b.left(++n % 2 ? 100 : b.size() / 2);  // in the header, or halfway
+         });
+       },
+       goodConfig},
+      {"mp3-and-wma-empty", "sound",
+       [](const QString& r) {
+         realSounds(r, [](const QString& path, const QByteArray& b) {
+           return compressed(path) ? QByteArray("") : b;
+         });
+       },
+       goodConfig},
+      {"mp3-and-wma-swapped", "sound",
+       [](const QString& r) {
+         realSounds(r, [](const QString& path, const QByteArray& b) {
+           if (path.endsWith(".MP3")) return encoded("asf", "wmav2", 2000);
+           if (path.endsWith(".WMA")) return encoded("mp3", "libmp3lame", 2000);
+           return b;
+         });
+       },
+       goodConfig},
 
       {"config-path-is-a-file", "settings", noFiles,
        [](const QString& cfg) { put(cfg, "not a folder\n"); }, false, {}, 1, false},
@@ -191,6 +255,23 @@ std::vector<Case> cases() {
                                                  : QString();
   };
   list.push_back(dangling);
+  // The close box while sounds start, end and change players, music and
+  // effects on, through the program's own module: the program ends within a
+  // second of it, at every moment.
+  for (const int ms : {900, 2300, 3700, 4400, 5900, 7300, 9800, 12600}) {
+    static std::deque<std::string> names;  // the cases keep pointers to these
+    names.push_back("close-at-" + std::to_string(ms) + "-ms");
+    Case c{names.back().c_str(), "sound",
+           [](const QString& r) { realSounds(r, [](const QString&, const QByteArray& b) { return b; }); },
+           goodConfig};
+    c.mode = {"--play", "3", "--module", "--close-after", QString::number(ms)};
+    list.push_back(c);
+  }
+  // No sound server: said once, not once per player.
+  Case noDevice{"no-audio-device", "sound", goodSounds, goodConfig, false,
+                {"PULSE_SERVER=unix:/nonexistent", "PIPEWIRE_REMOTE=/nonexistent", "AUDIODEV=/nonexistent"}};
+  noDevice.silentLines = 1;
+  list.push_back(noDevice);
   // The program itself, from its own start-up, over a store it cannot write.
   Case app{"program-config-path-is-a-file", "settings", noFiles,
            [](const QString& cfg) { put(cfg, "not a folder\n"); }, false, {}, 1, false};
@@ -275,7 +356,12 @@ QString verdict(Run& r, const QString& out, const QString& err, bool timedOut) {
     if (!result.hasMatch()) return "the game did not reach its end";
     if (result.captured(2) != "0") return result.captured(2) + " stalled waits";
   }
-  const QStringList told = err.split('\n').filter(QRegularExpression("^PokerVORA: "));
+  QStringList told = err.split('\n').filter(QRegularExpression("^PokerVORA: "));
+  const QStringList silent = told.filter(QRegularExpression("^PokerVORA: sem som: "));
+  if (silent.size() != c.silentLines)
+    return QString("%1 lines saying there is no sound, expected %2").arg(silent.size()).arg(c.silentLines);
+  if (err.contains("Failed to connect")) return "the media backend told of its failure to connect";
+  told.removeIf([](const QString& line) { return line.startsWith("PokerVORA: sem som: "); });
   if (told.size() != c.toldLines)
     return QString("%1 lines of the program on stderr, expected %2").arg(told.size()).arg(c.toldLines);
   for (const QString& line : told)

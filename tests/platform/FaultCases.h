@@ -22,6 +22,7 @@ struct Case {
   // What the case put in the store's place is still there as it was: "" when
   // it is, otherwise what changed.
   std::function<QString(const QString& config)> leftAlone = {};
+  int silentLines = 0;  // "no sound" lines: at most one, whatever the players
 };
 
 // Runs the cases named by `which` (a case, a group or "all") side by side,

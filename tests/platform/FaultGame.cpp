@@ -36,7 +36,7 @@
 #include "hand/EndButtons.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/LazySoundDevice.h"
-#include "platform/qt/QtSoundDevice.h"
+#include "platform/qt/ThreadedSoundDevice.h"
 #include "shell/Defaults.h"
 #include "shell/Startup.h"
 #include "state/Focus.h"
@@ -205,11 +205,11 @@ std::function<void()> nextAnswer(Game& g, bool& allIn) {
 // most files it had open at once.
 class CountedSound final : public SoundDevice {
  public:
-  explicit CountedSound(bool fromModule) {
+  CountedSound(bool fromModule, Folders& folders) {
     if (fromModule)
-      module = std::make_unique<LazySoundDevice>();
+      module = std::make_unique<LazySoundDevice>(folders);
     else
-      device = std::make_unique<QtSoundDevice>();
+      device = std::make_unique<ThreadedSoundDevice>(&folders);
   }
   void execute(const std::string& command) override {
     ++commands;
@@ -218,22 +218,37 @@ class CountedSound final : public SoundDevice {
   }
   // The files open are seen only on the device linked in.
   void look() {
-    if (device) mostOpen = std::max(mostOpen, device->openFiles());
+    if (device) mostOpen = device->mostOpen();
   }
-  std::unique_ptr<QtSoundDevice> device;
+  std::unique_ptr<ThreadedSoundDevice> device;
   std::unique_ptr<LazySoundDevice> module;
   int commands = 0;
   int mostOpen = 0;
 };
 
+// Once the window is closed the program must end within a second, whatever
+// its sound is doing: past that, the main thread's stack and exit code 6.
+void endWithinASecond() {
+  std::thread([] {
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    static const char head[] = "SLOW CLOSE: still running a second after the close\n";
+    (void)!::write(2, head, sizeof head - 1);
+    std::_Exit(6);
+  }).detach();
+}
+
 }  // namespace
 
-int playScriptedGame(QApplication& app, int hands, bool fromModule) {
+int playScriptedGame(QApplication& app, int hands, bool fromModule, int closeAfterMs) {
   app.setQuitOnLastWindowClosed(false);
   int played = 1;
-  auto counted = std::make_unique<CountedSound>(fromModule);
+  CountedSound* counted = nullptr;
+  QtPlatform platform([&](Folders& folders) {
+    auto made = std::make_unique<CountedSound>(fromModule, folders);
+    counted = made.get();
+    return made;
+  });
   CountedSound& sound = *counted;
-  QtPlatform platform(std::move(counted));
   Game game(platform);
   attachAllHandlers(game);
   ui::GameWindows windows(game);
@@ -294,11 +309,25 @@ int playScriptedGame(QApplication& app, int hands, bool fromModule) {
     player.start();
   });
 
+  // The close box, at a chosen moment of the game.
+  QTimer closer;
+  closer.setSingleShot(true);
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    if (game.closed()) return;
+    endWithinASecond();
+    windows.main.close();
+  });
+  if (closeAfterMs > 0) closer.start(closeAfterMs);
+
   Form_Initialize(game);
   game.refresh();
   if (!game.closed()) {
     player.start();
     app.exec();
+  }
+  if (!closer.isActive() && closeAfterMs > 0) {
+    result("closed-by-the-box");
+    return 0;
   }
   result("closed");
   return 0;

@@ -9,7 +9,9 @@ namespace poker::faults {
 // program's exit code.
 // fromModule: the sound device as the program loads it, from its module
 // beside the program on the first sound, instead of linked in.
-int playScriptedGame(QApplication& app, int hands, bool fromModule = false);
+// closeAfterMs: the window's close box at that moment (0: never); the
+// program must then end within a second.
+int playScriptedGame(QApplication& app, int hands, bool fromModule = false, int closeAfterMs = 0);
 
 // The program's own start-up and run, closed by its close box once shown.
 int startRealProgram(QApplication& app);

@@ -108,7 +108,8 @@ TEST(ScriptedRandom, YieldsChosenDrawsAndRecordsReseeds) {
 // The sound device loads with the first file played, from the module beside
 // the program; until then no command has anything to act on.
 TEST(LazySoundDevice, LoadsTheModuleOnTheFirstPlayOnly) {
-  LazySoundDevice device;
+  QtFolders folders;
+  LazySoundDevice device(folders);
   for (const char* c : {"Close All", "Stop X.WAV", "Pause X.WAV", "Close X.WAV", "Playx", "", "Play"})
     device.execute(c);
   EXPECT_EQ(device.loaded(), nullptr);
@@ -136,7 +137,8 @@ TEST(LazySoundDevice, AModuleThatCannotLoadIsToldOnceAndPlaysNothing) {
   notAModule.write("not a module");
   notAModule.close();
   for (const QString& path : {folder.filePath("missing.so"), notAModule.fileName()}) {
-    LazySoundDevice device(path.toStdString());
+    QtFolders folders;
+    LazySoundDevice device(folders, path.toStdString());
     ::testing::internal::CaptureStderr();
     device.execute("Play A.WAV");
     device.execute("Play B.WAV");

@@ -3,6 +3,9 @@
 // audio device at all: the device must work the same, playing into nothing.
 #include "platform/qt/QtSoundDevice.h"
 
+#include "platform/qt/QtPlatform.h"
+#include "platform/qt/ThreadedSoundDevice.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -30,10 +33,13 @@ class RealSound : public ::testing::Test {
  public:
   void SetUp() override {
     ASSERT_TRUE(folder.isValid());
-    previous = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(folder.path()));
+    processFolder = QDir::currentPath();
+    moveTo(folder.path());
   }
-  void TearDown() override { QDir::setCurrent(previous); }
+  // The sound folder is the game's: the process's own never moves.
+  void TearDown() override { EXPECT_EQ(QDir::currentPath(), processFolder); }
+
+  void moveTo(const QString& path) { folders.setCurrentFolder(path.toStdString()); }
 
   // Writes a file under the temporary folder, making its folders.
   void write(const QString& relative, const QByteArray& bytes) {
@@ -60,8 +66,9 @@ class RealSound : public ::testing::Test {
   }
 
   QTemporaryDir folder;
-  QString previous;
-  QtSoundDevice device;
+  QString processFolder;
+  QtFolders folders;
+  QtSoundDevice device{&folders};
 };
 
 const char* const kFichas = "MUSICAS\\EFEITOS\\FICHAS.WAV";
@@ -108,11 +115,17 @@ TEST_F(RealSound, PausesAndGoesOnFromWhereItStopped) {
   letEventsThrough(100);
   EXPECT_GE(p->position(), pausedAt);
 
+  // Stopped: silent at its start (paused there, which never blocks the
+  // caller as a stop of a loading file can), still open.
   device.execute("Stop " + track);
   device.flush();
-  EXPECT_EQ(p->playbackState(), QMediaPlayer::StoppedState);
+  EXPECT_NE(p->playbackState(), QMediaPlayer::PlayingState);
   EXPECT_EQ(p->position(), 0);
-  EXPECT_EQ(device.openFiles(), 1);  // stopped, still open
+  EXPECT_EQ(device.openFiles(), 1);
+  device.execute("Play " + track);
+  device.flush();
+  EXPECT_EQ(p->playbackState(), QMediaPlayer::PlayingState);
+  EXPECT_LT(p->position(), 100);
 }
 
 TEST_F(RealSound, MatchesFileAndFolderNamesRegardlessOfCase) {
@@ -127,7 +140,7 @@ TEST_F(RealSound, MatchesFileAndFolderNamesRegardlessOfCase) {
 
   // Another spelling, or the same path from another folder, is the same open file.
   device.execute("PLAY musicas\\efeitos\\Fichas.Wav");
-  ASSERT_TRUE(QDir::setCurrent(folder.filePath("bin")));
+  moveTo(folder.filePath("bin"));
   device.execute(std::string("play ..\\") + kFichas);
   device.flush();
   EXPECT_EQ(device.openFiles(), 1);
@@ -138,7 +151,7 @@ TEST_F(RealSound, TakesThePathFromTheFolderCurrentWhenTheCommandIsSent) {
   write("MUSICAS/EFEITOS/FICHAS.WAV", toneWav(200));
   write("bin/.keep", {});
   device.execute(std::string("Play ") + kFichas);
-  ASSERT_TRUE(QDir::setCurrent(folder.filePath("bin")));
+  moveTo(folder.filePath("bin"));
   EXPECT_EQ(device.openFiles(), 0);  // the event loop carries the command out
   ASSERT_TRUE(waitFor([this] { return device.openFiles() == 1; }));
   EXPECT_NE(device.player(std::string("..\\") + kFichas), nullptr);
@@ -298,6 +311,73 @@ TEST_F(RealSound, AFileThatOpensTakesOverTheStoppedFilesPlayer) {
   ASSERT_TRUE(waitFor([again] { return again->mediaStatus() == QMediaPlayer::EndOfMedia; }));
   EXPECT_EQ(again->error(), QMediaPlayer::NoError);
   EXPECT_EQ(again->position(), 200);
+}
+
+// A hand's sounds, hand after hand: music paused for a jingle and closed at
+// the end, effects over it. The players made for the first hand serve every
+// later one, and a closed file plays again in the player that held it.
+TEST_F(RealSound, HandAfterHandUsesThePlayersOfTheFirst) {
+  write("TRACK.WAV", toneWav(3000));
+  write("JINGLE.WAV", toneWav(150));
+  write("CHIP.WAV", toneWav(100));
+  write("CARD.WAV", toneWav(100));
+  const auto hand = [this] {
+    for (const char* c : {"Play TRACK.WAV", "Play CHIP.WAV", "Play CARD.WAV", "Pause TRACK.WAV",
+                          "Play JINGLE.WAV"})
+      device.execute(c);
+    device.flush();
+    letEventsThrough(250);
+    for (const char* c : {"Close JINGLE.WAV", "Play TRACK.WAV", "Play CHIP.WAV", "Close All"})
+      device.execute(c);
+    device.flush();
+  };
+  hand();
+  const int made = device.players();
+  EXPECT_GE(made, 2);
+  EXPECT_EQ(device.openFiles(), 0);
+  device.execute("Play TRACK.WAV");
+  device.flush();
+  QMediaPlayer* const track = device.player("TRACK.WAV");
+  ASSERT_NE(track, nullptr);
+  EXPECT_EQ(track->playbackState(), QMediaPlayer::PlayingState);
+  EXPECT_LT(track->position(), 100);  // a closed file plays from the start
+  device.execute("Close All");
+  device.flush();
+  for (int i = 0; i < 4; ++i) hand();
+  EXPECT_EQ(device.players(), made);
+  device.execute("Play TRACK.WAV");
+  device.flush();
+  EXPECT_EQ(device.player("TRACK.WAV"), track);
+}
+
+// The program's device works its players on a thread of its own: a command
+// returns at once, whatever the backend does, and the device's end closes
+// every file and ends the thread.
+TEST_F(RealSound, TheProgramsDevicePlaysOnItsOwnThread) {
+  write("MUSICAS/TRILHAS/INGAME1.WAV", toneWav(3000));
+  write("MUSICAS/EFEITOS/FICHAS.WAV", toneWav(100));
+  write("bin/.keep", {});
+  auto threaded = std::make_unique<ThreadedSoundDevice>(&folders);
+  QElapsedTimer clock;
+  clock.start();
+  for (int i = 0; i < 20; ++i) {
+    // The path is read when the command is sent, from the folder of then.
+    threaded->execute("Play MUSICAS\\TRILHAS\\INGAME1.WAV");
+    moveTo(folder.filePath("bin"));
+    threaded->execute("Play ..\\MUSICAS\\EFEITOS\\FICHAS.WAV");
+    threaded->execute("Stop ..\\MUSICAS\\EFEITOS\\FICHAS.WAV");
+    threaded->execute("Close All");
+    moveTo(folder.path());
+  }
+  threaded->execute("Play MUSICAS\\TRILHAS\\INGAME1.WAV");
+  const qint64 sendMs = clock.elapsed();
+  threaded->sync();
+  EXPECT_EQ(threaded->mostOpen(), 2);
+  EXPECT_EQ(threaded->players(), 2);
+  EXPECT_LT(sendMs, 1000) << "sending commands waited for the players";
+  clock.restart();
+  threaded.reset();  // a file still plays
+  EXPECT_LT(clock.elapsed(), ThreadedSoundDevice::kEndMs);
 }
 
 }  // namespace

@@ -8,7 +8,8 @@
 
 namespace poker {
 
-LazySoundDevice::LazySoundDevice(std::string modulePath) : modulePath_(std::move(modulePath)) {
+LazySoundDevice::LazySoundDevice(Folders& folders, std::string modulePath)
+    : folders_(folders), modulePath_(std::move(modulePath)) {
   // At start-up, while the program has one thread: by the first sound others
   // run, and the module's own call then finds the choice made.
   chooseMediaBackend();
@@ -44,7 +45,7 @@ void LazySoundDevice::execute(const std::string& command) {
       std::fflush(stderr);
       return;
     }
-    device_.reset(make());
+    device_.reset(make(&folders_));
   }
   device_->execute(command);
 }

@@ -13,13 +13,14 @@
 namespace poker {
 
 // The module's one entry point, a plain C name so that it can be looked up.
-using MakeSoundDevice = SoundDevice* (*)();
+using MakeSoundDevice = SoundDevice* (*)(Folders* folders);
 inline constexpr const char* kSoundModuleEntry = "pokervora_make_sound_device";
 
 class LazySoundDevice final : public SoundDevice {
  public:
-  // modulePath: the module's file; "" for the one beside the program.
-  explicit LazySoundDevice(std::string modulePath = {});
+  // folders: where the commands' relative paths start. modulePath: the
+  // module's file; "" for the one beside the program.
+  explicit LazySoundDevice(Folders& folders, std::string modulePath = {});
   ~LazySoundDevice() override;
   LazySoundDevice(const LazySoundDevice&) = delete;
   LazySoundDevice& operator=(const LazySoundDevice&) = delete;
@@ -31,9 +32,15 @@ class LazySoundDevice final : public SoundDevice {
   SoundDevice* loaded() const { return device_.get(); }
 
  private:
+  Folders& folders_;
   std::string modulePath_;
   bool tried_ = false;
   std::unique_ptr<SoundDevice> device_;
 };
+
+// The program's sound device, as its platform makes it.
+inline std::unique_ptr<SoundDevice> makeProgramSound(Folders& folders) {
+  return std::make_unique<LazySoundDevice>(folders);
+}
 
 }  // namespace poker

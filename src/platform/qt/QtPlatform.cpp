@@ -201,11 +201,15 @@ std::string QtFolders::programFolder() {
   return QCoreApplication::applicationDirPath().toStdString();
 }
 
-std::string QtFolders::currentFolder() { return QDir::currentPath().toStdString(); }
+QtFolders::QtFolders() : current_(QDir::currentPath().toStdString()) {}
+
+std::string QtFolders::currentFolder() { return current_; }
 
 void QtFolders::setCurrentFolder(const std::string& path) {
-  // The game writes its folders with backslashes ("...\\..").
-  QDir::setCurrent(q(path).replace(QLatin1Char('\\'), QLatin1Char('/')));
+  // The game writes its folders with backslashes ("...\\.."); a relative
+  // one starts from the folder of the moment.
+  QString p = q(path).replace(QLatin1Char('\\'), QLatin1Char('/'));
+  current_ = QDir::cleanPath(QDir(q(current_)).absoluteFilePath(p)).toStdString();
 }
 
 // ---- event loop
@@ -244,6 +248,9 @@ void QtEventLoop::processEvents() {
 }
 
 // ---- platform
+
+QtPlatform::QtPlatform(const SoundMaker& makeSound)
+    : random_(MixingGenerator::fromEntropy()), sound_(makeSound(folders_)) {}
 
 QtPlatform::QtPlatform(std::unique_ptr<SoundDevice> sound)
     : random_(MixingGenerator::fromEntropy()), sound_(std::move(sound)) {}

@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QObject>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 #include "platform/Platform.h"
@@ -31,11 +32,18 @@ class QtNumberFormat final : public NumberFormat {
   QLocale locale_;
 };
 
+// The folder the sound commands' paths start from is the game's own: it
+// starts as the process's current folder, and changing it moves nothing else
+// (a file window still opens where the player last was).
 class QtFolders final : public Folders {
  public:
+  QtFolders();
   std::string programFolder() override;
   std::string currentFolder() override;
   void setCurrentFolder(const std::string& path) override;
+
+ private:
+  std::string current_;
 };
 
 // Blocks in Qt's event processing; one precise single-shot timer stands for
@@ -58,7 +66,11 @@ class QtEventLoop final : public QObject, public EventLoop {
 
 class QtPlatform final : public Platform {
  public:
-  // The sound device is given by the program; it may be silent.
+  // The sound device is made by the program, given the folders its
+  // commands' paths start from.
+  using SoundMaker = std::function<std::unique_ptr<SoundDevice>(Folders&)>;
+  explicit QtPlatform(const SoundMaker& makeSound);
+  // A device that reads no paths (it records, or is silent).
   explicit QtPlatform(std::unique_ptr<SoundDevice> sound);
   ~QtPlatform() override;
   Random& random() override { return random_; }
@@ -78,8 +90,8 @@ class QtPlatform final : public Platform {
   MixingGenerator random_;
   QtSettingsStore settings_;
   QtNumberFormat numbers_;
+  QtFolders folders_;  // before the sound device, which reads it
   std::unique_ptr<SoundDevice> sound_;
-  QtFolders folders_;
   QtEventLoop events_;
 };
 

@@ -1,10 +1,14 @@
 #include "platform/qt/QtSoundDevice.h"
 
+#include <QAudioDevice>
 #include <QAudioOutput>
 #include <QDir>
 #include <QFileInfo>
+#include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QUrl>
+#include <cstdio>
+#include <algorithm>
 #include <optional>
 
 #ifdef __GLIBC__
@@ -13,21 +17,16 @@
 
 namespace poker {
 
-struct QtSoundDevice::OpenFile {
+struct QtSoundDevice::Player {
   // The player goes before its output.
   std::unique_ptr<QAudioOutput> output;
   std::unique_ptr<QMediaPlayer> player;
+  QString file;       // the key of the file loaded in it, open or closed since
+  bool open = false;  // its file is open (played, and not closed since)
+  bool halted = false;  // stopped or closed: paused at its start
 };
 
 namespace {
-
-// The absolute path of a command's file, lexically: backslashes become
-// slashes and the path is taken from the current folder.
-QString absolutePath(const QString& path) {
-  QString p = path;
-  p.replace(QLatin1Char('\\'), QLatin1Char('/'));
-  return QDir::cleanPath(QDir::current().absoluteFilePath(p));
-}
 
 // Files are named in upper case by the game and may lie on disk in any case.
 QString keyOf(const QString& absolute) { return absolute.toCaseFolded(); }
@@ -71,14 +70,48 @@ void shareHeapsAmongThreads() {
 
 }  // namespace
 
-QtSoundDevice::QtSoundDevice() { chooseMediaBackend(); }
+QtSoundDevice::QtSoundDevice(Folders* folders) : folders_(folders) { chooseMediaBackend(); }
+
+// The absolute path of a command's file, lexically: backslashes become
+// slashes and the path is taken from the game's current folder.
+QString QtSoundDevice::absolutePath(const QString& path) const {
+  QString p = path;
+  p.replace(QLatin1Char('\\'), QLatin1Char('/'));
+  const QDir base = folders_ ? QDir(QString::fromStdString(folders_->currentFolder())) : QDir::current();
+  return QDir::cleanPath(base.absoluteFilePath(p));
+}
+
+// Whether there is an output to play into, asked once. Without one every
+// player would fail and the backend would say so for each; the sound server
+// probe says it in its own words besides: the game says it once, in its own.
+bool QtSoundDevice::hasOutput() {
+  if (!hasOutput_) {
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    hasOutput_ = !QMediaDevices::audioOutputs().isEmpty();
+    qInstallMessageHandler(previous);
+    if (!*hasOutput_) {
+      std::fprintf(stderr, "PokerVORA: sem som: nenhuma saída de áudio\n");
+      std::fflush(stderr);
+    }
+  }
+  return *hasOutput_;
+}
 
 QtSoundDevice::~QtSoundDevice() = default;
 
 void QtSoundDevice::execute(const std::string& command) {
+  std::optional<Command> c = parse(command);
+  if (!c) return;
+  pending_.push_back(std::move(*c));
+  if (pending_.size() == 1)
+    QMetaObject::invokeMethod(&context_, [this] { flush(); }, Qt::QueuedConnection);
+}
+
+std::optional<QtSoundDevice::Command> QtSoundDevice::parse(const std::string& command) const {
   const QString text = QString::fromStdString(command).trimmed();
   const qsizetype space = text.indexOf(QLatin1Char(' '));
-  if (space < 0) return;
+  if (space < 0) return std::nullopt;
   const QString verb = text.left(space);
   const QString path = text.mid(space + 1).trimmed();
   const auto is = [&verb](const char* v) {
@@ -97,14 +130,11 @@ void QtSoundDevice::execute(const std::string& command) {
   else if (is("close"))
     c.verb = Verb::Close;
   else
-    return;
+    return std::nullopt;
   // The path belongs to the current folder of this moment, which the caller
   // changes right after.
   if (c.verb != Verb::CloseAll) c.path = absolutePath(path);
-
-  pending_.push_back(std::move(c));
-  if (pending_.size() == 1)
-    QMetaObject::invokeMethod(&context_, [this] { flush(); }, Qt::QueuedConnection);
+  return c;
 }
 
 void QtSoundDevice::flush() {
@@ -115,83 +145,117 @@ void QtSoundDevice::flush() {
 }
 
 QMediaPlayer* QtSoundDevice::player(const std::string& path) const {
-  const auto it = open_.find(keyOf(absolutePath(QString::fromStdString(path))));
-  return it == open_.end() ? nullptr : it->second->player.get();
+  Player* p = openPlayer(keyOf(absolutePath(QString::fromStdString(path))));
+  return p ? p->player.get() : nullptr;
+}
+
+int QtSoundDevice::openFiles() const {
+  return static_cast<int>(std::count_if(players_.begin(), players_.end(),
+                                        [](const auto& p) { return p->open; }));
+}
+
+int QtSoundDevice::players() const { return static_cast<int>(players_.size()); }
+
+QtSoundDevice::Player* QtSoundDevice::openPlayer(const QString& key) const {
+  for (const auto& p : players_)
+    if (p->open && p->file == key) return p.get();
+  return nullptr;
+}
+
+// Stopping a player that is still loading its file blocks the caller until
+// the file is loaded, up to a second: a halt pauses at the start instead,
+// which returns at once and plays again from the start all the same.
+void QtSoundDevice::halt(Player& p) {
+  QMediaPlayer& m = *p.player;
+  if (m.playbackState() == QMediaPlayer::PlayingState) m.pause();
+  if (m.position() != 0) m.setPosition(0);
+  p.halted = true;
+}
+
+void QtSoundDevice::close(Player& p) {
+  halt(p);
+  p.open = false;
 }
 
 void QtSoundDevice::run(const Command& c) {
   if (c.verb == Verb::CloseAll) {
-    open_.clear();
+    for (const auto& p : players_)
+      if (p->open) close(*p);
     return;
   }
   if (c.verb == Verb::Play) {
     play(c.path);
     return;
   }
-  const auto it = open_.find(keyOf(c.path));
-  if (it == open_.end()) return;
-  QMediaPlayer& p = *it->second->player;
+  Player* open = openPlayer(keyOf(c.path));
+  if (!open) return;
+  QMediaPlayer& p = *open->player;
   switch (c.verb) {
     case Verb::Pause:
       if (p.playbackState() == QMediaPlayer::PlayingState) p.pause();
       break;
     case Verb::Stop:
-      p.stop();
+      halt(*open);
       break;
     default:
-      open_.erase(it);
+      close(*open);
       break;
   }
 }
 
-std::unique_ptr<QtSoundDevice::OpenFile> QtSoundDevice::playerForNewFile() {
-  // A stopped player - its file played to the end, or stopped - is taken
-  // over, which closes its file: played again, that file would start from
-  // the beginning all the same. This keeps no more players than sounds play
-  // at once, and a taken player opens a file in a fraction of the time a new
-  // one takes. A player that failed is let go instead.
-  std::unique_ptr<OpenFile> taken;
-  for (auto it = open_.begin(); it != open_.end();) {
-    const QMediaPlayer& p = *it->second->player;
-    if (p.error() != QMediaPlayer::NoError) {
-      it = open_.erase(it);
-    } else if (!taken && p.playbackState() == QMediaPlayer::StoppedState) {
-      taken = std::move(it->second);
-      it = open_.erase(it);
-    } else {
-      ++it;
+void QtSoundDevice::releaseFailedPlayers() {
+  std::erase_if(players_, [](const auto& p) { return p->player->error() != QMediaPlayer::NoError; });
+}
+
+QtSoundDevice::Player& QtSoundDevice::playerFor(const QString& key, const QString& file) {
+  // The player that last held this file, closed since: its file is still
+  // loaded, and a closed file plays from the start anyway.
+  for (const auto& p : players_)
+    if (p->file == key) return *p;
+  // Else one with nothing to play - closed, or its file stopped (played to
+  // the end, or stopped), which closes that file - opened on this file.
+  Player* free = nullptr;
+  for (const auto& p : players_) {
+    const bool stopped = p->halted || p->player->playbackState() == QMediaPlayer::StoppedState;
+    if (!p->open) {
+      free = p.get();
+      break;
     }
+    if (!free && stopped) free = p.get();
   }
-  if (taken) return taken;
-  shareHeapsAmongThreads();
-  auto opened = std::make_unique<OpenFile>();
-  opened->output = std::make_unique<QAudioOutput>();
-  opened->player = std::make_unique<QMediaPlayer>();
-  opened->player->setAudioOutput(opened->output.get());
-  return opened;
+  if (!free) {
+    shareHeapsAmongThreads();
+    auto made = std::make_unique<Player>();
+    made->output = std::make_unique<QAudioOutput>();
+    made->player = std::make_unique<QMediaPlayer>();
+    made->player->setAudioOutput(made->output.get());
+    players_.push_back(std::move(made));
+    free = players_.back().get();
+  }
+  free->player->setSource(QUrl::fromLocalFile(file));
+  free->file = key;
+  return *free;
 }
 
 void QtSoundDevice::play(const QString& absolute) {
-  const QString key = keyOf(absolute);
-  auto it = open_.find(key);
   // A file that failed to open is tried afresh: it may have been mended.
-  if (it != open_.end() && it->second->player->error() != QMediaPlayer::NoError) {
-    open_.erase(it);
-    it = open_.end();
-  }
-  if (it == open_.end()) {
+  releaseFailedPlayers();
+  const QString key = keyOf(absolute);
+  Player* p = openPlayer(key);
+  if (!p) {
+    if (!hasOutput()) return;
     const std::optional<QString> file = findIgnoringCase(absolute);
     if (!file) return;
     const QFileInfo info(*file);
     if (!info.isReadable() || info.size() == 0) return;
-    std::unique_ptr<OpenFile> opened = playerForNewFile();
-    opened->player->setSource(QUrl::fromLocalFile(*file));
-    it = open_.emplace(key, std::move(opened)).first;
+    p = &playerFor(key, *file);
+    p->open = true;
   }
-  QMediaPlayer& p = *it->second->player;
-  if (p.playbackState() == QMediaPlayer::PlayingState) return;
-  if (p.mediaStatus() == QMediaPlayer::EndOfMedia) p.setPosition(0);
-  p.play();
+  QMediaPlayer& m = *p->player;
+  p->halted = false;
+  if (m.playbackState() == QMediaPlayer::PlayingState) return;
+  if (m.mediaStatus() == QMediaPlayer::EndOfMedia) m.setPosition(0);
+  m.play();
 }
 
 }  // namespace poker

@@ -4,20 +4,27 @@
 // path: "Play" opens the file if needed and plays it (a finished file from
 // the start, a paused one from where it stopped), "Pause", "Stop", "Close",
 // and "Close All". Paths are relative to the current folder, with
-// backslashes, and match file and folder names regardless of case. A file
-// that opens takes over the player of a stopped one (played to its end, or
-// stopped), which closes that file: each player is a whole media pipeline
-// with its threads, and a stopped file plays from its start anyway.
+// backslashes, and match file and folder names regardless of case.
 //
-// A command returns at once: its path is taken from the current folder then,
+// Each player is a whole media pipeline with its threads, and making and
+// unmaking them leaves memory behind in the backend: the device keeps no
+// more players than ever played at once, for the life of the device. A
+// closed file's player keeps the file loaded, and plays it again without
+// reloading; a file that opens takes over a closed player, or the player of
+// a stopped file (played to its end, or stopped), which closes that file: a
+// stopped file plays from its start anyway. A player that failed is let go.
+//
+// A command returns at once: its path is taken from the game's folder then,
 // and the player is worked on from the event loop, since opening and closing
 // a player takes the media backend several milliseconds. Nothing waits for a
 // sound, and a file that is missing, unreadable, empty or not a sound plays
-// nothing: the game never learns of it.
+// nothing: the game never learns of it. With no audio output at all (no
+// sound server, no device) the device says so once on stderr and opens no
+// player: each would fail in the same way.
 #include <QObject>
 #include <QString>
-#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,7 +44,9 @@ inline void chooseMediaBackend() {
 
 class QtSoundDevice final : public SoundDevice {
  public:
-  QtSoundDevice();
+  // folders: where the commands' relative paths start; null for the
+  // process's current folder.
+  explicit QtSoundDevice(Folders* folders = nullptr);
   ~QtSoundDevice() override;
   QtSoundDevice(const QtSoundDevice&) = delete;
   QtSoundDevice& operator=(const QtSoundDevice&) = delete;
@@ -49,21 +58,36 @@ class QtSoundDevice final : public SoundDevice {
   // The player of an open file, the path written as in a command and taken
   // from the current folder; null when that file is not open.
   QMediaPlayer* player(const std::string& path) const;
-  int openFiles() const { return static_cast<int>(open_.size()); }
+  int openFiles() const;
+  // The players made so far and still kept.
+  int players() const;
 
- private:
+  // A command as the device reads it, its path taken from the game's folder
+  // when it is read; nothing for a command the device does not know.
   enum class Verb { Play, Pause, Stop, Close, CloseAll };
   struct Command {
     Verb verb;
     QString path;  // absolute
   };
-  struct OpenFile;
+  std::optional<Command> parse(const std::string& command) const;
+  // Carries out a command at once, on the thread the players live on.
   void run(const Command& c);
-  void play(const QString& path);
-  std::unique_ptr<OpenFile> playerForNewFile();
 
+ private:
+  struct Player;
+  void play(const QString& path);
+  Player* openPlayer(const QString& key) const;
+  Player& playerFor(const QString& key, const QString& file);
+  void halt(Player& p);
+  void close(Player& p);
+  void releaseFailedPlayers();
+  QString absolutePath(const QString& path) const;
+  bool hasOutput();
+
+  Folders* folders_;
+  std::optional<bool> hasOutput_;  // looked up with the first file played
   std::vector<Command> pending_;
-  std::map<QString, std::unique_ptr<OpenFile>> open_;
+  std::vector<std::unique_ptr<Player>> players_;
   QObject context_;  // the deferred work dies with the device
 };
 
