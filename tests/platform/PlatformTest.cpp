@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
@@ -103,6 +104,32 @@ TEST(ScriptedRandom, YieldsChosenDrawsAndRecordsReseeds) {
   EXPECT_LT(fallback, 1.0F);
   EXPECT_EQ(r.reseeds, std::vector<float>{0.75F});
   EXPECT_EQ(r.drawn, 3);
+}
+
+// The folder of the sound commands is the game's: the game moves it (to the
+// parent of the program's folder and back) and the process's own folder,
+// where the file windows open, stays where the player left it.
+TEST(QtFolders, TheSoundFolderMovesAndTheProcesssFolderStays) {
+  const QString process = QDir::currentPath();
+  QtFolders folders;
+  EXPECT_EQ(folders.currentFolder(), process.toStdString());
+  const std::string program = folders.programFolder();
+  struct Case {
+    std::string to;
+    QString expected;
+  };
+  const Case cases[] = {
+      {program + "\\..", QDir::cleanPath(QString::fromStdString(program) + "/..")},
+      {program, QString::fromStdString(program)},
+      {"MUSICAS\\TRILHAS", QString::fromStdString(program) + "/MUSICAS/TRILHAS"},
+      {"..\\..", QString::fromStdString(program) + ""},
+      {"/", "/"},
+  };
+  for (const Case& c : cases) {
+    folders.setCurrentFolder(c.to);
+    EXPECT_EQ(QString::fromStdString(folders.currentFolder()), c.expected) << c.to;
+    EXPECT_EQ(QDir::currentPath(), process) << c.to;
+  }
 }
 
 // The sound device loads with the first file played, from the module beside
