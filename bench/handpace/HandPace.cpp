@@ -5,18 +5,22 @@
 // as each wait arms its timer) and the shuffle window's 3.2 s. Also reports
 // the processor time used meanwhile. Run it under a real X server or
 // xvfb-run, and under /usr/bin/time -v for the whole process.
-// Usage: bench_hand_pace [hands]
+// Usage: bench_hand_pace [hands] [--sound]
+//   --sound  effects and music on from the first hand, as a saved game brings
+//            them (lay the sound files with bench/perf/soundfiles.sh first)
 #include <sys/resource.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "common/CallingPlayer.h"
 #include "common/WaitMeter.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/LazySoundDevice.h"
+#include "shell/Defaults.h"
 #include "shell/Startup.h"
 #include "state/Focus.h"
 #include "table/Startup.h"
@@ -38,7 +42,12 @@ double cpuSeconds() {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   app.setQuitOnLastWindowClosed(false);
-  const int hands = argc > 1 ? std::atoi(argv[1]) : 3;
+  int hands = 3;
+  bool sound = false;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--sound") == 0) sound = true;
+    else hands = std::atoi(argv[i]);
+  }
   poker::QtPlatform platform(poker::makeProgramSound);
   Game game(platform);
   poker::attachHandlers(game);
@@ -62,6 +71,13 @@ int main(int argc, char** argv) {
     const double cpu0 = cpuSeconds();
     clock.start();
     if (hand == 0) {
+      if (sound) {
+        // The defaults, then the sound on, kept by the start-up as a load's.
+        poker::IniciaPadroes(game);
+        game.s.Efeitos = game.s.Musica = true;
+        game.ui.main.Menu.MnuEfeitos.Checked = game.ui.main.Menu.MnuMusica.Checked = true;
+        game.s.Carregando = true;
+      }
       poker::Form_Initialize(game);
       game.refresh();
     } else {
