@@ -15,6 +15,18 @@ namespace {
 
 using namespace art;
 
+// A shape in polished gold with a dark rim, lit at `lit` and shaded toward
+// `shaded`: the arrows and the focus pointer alike.
+void paintGold(QPainter& p, const QPainterPath& shape, QPointF lit, QPointF shaded, qreal rim) {
+  QLinearGradient gold(lit, shaded);
+  gold.setColorAt(0, QColor(0xFF, 0xEC, 0x9A));
+  gold.setColorAt(0.5, QColor(0xF0, 0xC0, 0x40));
+  gold.setColorAt(1, QColor(0xC0, 0x84, 0x14));
+  p.setPen(QPen(QColor(0x4A, 0x30, 0x04), rim, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  p.setBrush(gold);
+  p.drawPath(shape);
+}
+
 // A gold arrow on a 13 x 10 grid, pointing up; turned for the other side.
 void paintArrow(QPainter& p, bool up, QSizeF size) {
   p.scale(size.width() / 13.0, size.height() / 10.0);
@@ -32,13 +44,7 @@ void paintArrow(QPainter& p, bool up, QSizeF size) {
   arrow.lineTo(0.6, 6.1);
   arrow.closeSubpath();
   // Lit from the top of the screen whichever way it points.
-  QLinearGradient gold(0, up ? 0 : 10, 0, up ? 10 : 0);
-  gold.setColorAt(0, QColor(0xFF, 0xEC, 0x9A));
-  gold.setColorAt(0.5, QColor(0xF0, 0xC0, 0x40));
-  gold.setColorAt(1, QColor(0xC0, 0x84, 0x14));
-  p.setPen(QPen(QColor(0x4A, 0x30, 0x04), 0.9, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-  p.setBrush(gold);
-  p.drawPath(arrow);
+  paintGold(p, arrow, QPointF(0, up ? 0 : 10), QPointF(0, up ? 10 : 0), 0.9);
 }
 
 // The pointer beside the card that has the keyboard focus, on a 9 x 17 grid:
@@ -50,13 +56,7 @@ void paintFocusPointer(QPainter& p, const QString&, QSizeF size) {
   wedge.lineTo(8.3, 8.5);
   wedge.lineTo(0.7, 14.8);
   wedge.closeSubpath();
-  QLinearGradient gold(0, 2, 0, 15);
-  gold.setColorAt(0, QColor(0xFF, 0xEC, 0x9A));
-  gold.setColorAt(0.5, QColor(0xF0, 0xC0, 0x40));
-  gold.setColorAt(1, QColor(0xC0, 0x84, 0x14));
-  p.setPen(QPen(QColor(0x4A, 0x30, 0x04), 0.8, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-  p.setBrush(gold);
-  p.drawPath(wedge);
+  paintGold(p, wedge, QPointF(0, 2), QPointF(0, 15), 0.8);
 }
 
 // The end-of-hand panel, on a 190 x 142 grid: a burgundy frame with gold
