@@ -16,24 +16,11 @@
 namespace poker::testing {
 namespace {
 
-constexpr const char* kPokerPair = "KC KD 9P 7T 2C";
-constexpr const char* kPlayerNothing = "AC QC 5P 4T 2D";
 constexpr const char* kPlayerStraight = "9C 8D 7P 6T 5C";
-
-class Edges : public ScriptedHand {
- protected:
-  void pago() { press([this] { CmdPago_Click(game); }); }
-  void acabei(int i) { press([this, i] { CmdAcabei_Click(game, i); }); }
-  void sair(int i) { press([this, i] { CmdSair_Click(game, i); }); }
-  void maisUma() { press([this] { CmdMaisUma_Click(game); }); }
-  void confrontar() { press([this] { CmdConfrontar_Click(game); }); }
-  void playerTurn() { press([this] { VezPlayer(game); }); }
-  void pokerOpens() { press([this] { PokerAbreAposta(game); }); }
-};
 
 enum class ReplayEnd { Fold, Refusal };
 
-struct ScriptedTies : Edges {
+struct ScriptedTies : ScriptedHand {
   void go(ReplayEnd end) {
     deal("AD KC 9T 7P 2D", "AC KD 9P 7T 2C");  // the same ranks: a tie
     lay("40", {960, 30, 30, 1}, {30}, {30});
@@ -126,7 +113,7 @@ const DrawCase kDrawCases[] = {
      "9C 9D 4C 3P 2C", 2, "AC AP QC 3C 2D"},
 };
 
-class ScriptedDraws : public Edges, public ::testing::WithParamInterface<DrawCase> {};
+class ScriptedDraws : public ScriptedHand, public ::testing::WithParamInterface<DrawCase> {};
 
 // The computer draws first after the player's call; the player's cards
 // start at 11 + TrocaPoker, whatever the computer really replaced.
@@ -154,8 +141,8 @@ TEST_P(ScriptedDraws, TheComputerDrawsFirstAfterACall) {
 INSTANTIATE_TEST_SUITE_P(ThreeHands, ScriptedDraws, ::testing::ValuesIn(kDrawCases),
                          [](const auto& info) { return caseName(info.param.name); });
 
-using ScriptedDrawsAfterACover = Edges;
-using ScriptedEmptyRacks = Edges;
+using ScriptedDrawsAfterACover = ScriptedHand;
+using ScriptedEmptyRacks = ScriptedHand;
 
 // The player opened and the computer covered: the player draws first from
 // position 11, the computer after him from 11 + TrocaPlayer.
@@ -253,7 +240,7 @@ const ShortCase kShortCases[] = {
     {"CUBRE2 -17", "11", {900, 70, 27, 1}, {10, 60}, {27}, 2, 43},
 };
 
-class ScriptedShortAnswers : public Edges, public ::testing::WithParamInterface<ShortCase> {};
+class ScriptedShortAnswers : public ScriptedHand, public ::testing::WithParamInterface<ShortCase> {};
 
 // Decisions that answer below zero against a player's straight: the computer
 // lays the difference, the stakes end level, and the hand goes on.

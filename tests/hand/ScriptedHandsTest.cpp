@@ -17,21 +17,10 @@
 namespace poker::testing {
 namespace {
 
-constexpr const char* kPokerPair = "KC KD 9P 7T 2C";
-constexpr const char* kPlayerNothing = "AC QC 5P 4T 2D";
 constexpr const char* kNextPoker = "QC QD 8P 6T 3C";
 constexpr const char* kNextPlayer = "AD KP 9C 7D 4C";
 
-struct ScriptedHands : ScriptedHand {
-  ScriptedHands() { deal(kPlayerNothing, kPokerPair); }
-  void tudo() { press([this] { CmdTudo_Click(game); }); }
-  void pago() { press([this] { CmdPago_Click(game); }); }
-  void acabei(int i) { press([this, i] { CmdAcabei_Click(game, i); }); }
-  void sair(int i) { press([this, i] { CmdSair_Click(game, i); }); }
-  void maisUma() { press([this] { CmdMaisUma_Click(game); }); }
-  void playerTurn() { press([this] { VezPlayer(game); }); }
-  void pokerOpens() { press([this] { PokerAbreAposta(game); }); }
-};
+using ScriptedHands = ScriptedHand;
 
 // The computer opens with 25, the player calls: the computer draws first
 // (three cards from position 11), the player's two come after them, the
@@ -76,7 +65,7 @@ TEST_F(ScriptedHands, TheComputerOpensThePlayerCallsAndWinsTheShowdown) {
   for (int b : {2, 4, 6, 8}) EXPECT_FALSE(w.ToolbarPlayerCoins.Button(b).Enabled) << b;
   for (const PictureBox& p : w.PicFichasPlayer) EXPECT_FALSE(p.Enabled);
 
-  press([this] { CmdConfrontar_Click(game); });
+  confrontar();
   EXPECT_EQ(phase(), "50");
   EXPECT_EQ(says(false), "Par MAIOR|Ganhou!, então vai levar as 131 Fichas");
   EXPECT_EQ(message(), "Parabéns, Você Ganhou...\r\nAté que chegou finalmente tua vez de ganhar!\r\n"
@@ -413,7 +402,7 @@ TEST_F(ScriptedHands, AShowdownThatEmptiesARackEndsTheGame) {
   EXPECT_EQ(phase(), "40");
   EXPECT_TRUE(w.FraConfrontarJogos.Visible);
   const auto start = now();
-  press([this] { CmdConfrontar_Click(game); });
+  confrontar();
   EXPECT_EQ(message(), "Eu te Ganhei...Siiiiim!\r\nQue Peninha, Meu Garotão...!\r\nOutra Vez ?");
   EXPECT_EQ(phase(), "50");
   EXPECT_FALSE(w.FraMaisUma.Visible);
@@ -448,7 +437,7 @@ TEST_P(ScriptedHandSounds, TheSoundsOfOneWholeHand) {
   script({T(2), pick(30, 49, 40), kText, kText});
   acabei(1);
   pago();
-  press([this] { CmdConfrontar_Click(game); });
+  confrontar();
   EXPECT_EQ(phase(), "50");
   EXPECT_TRUE(scriptUsedUp());
   const std::vector<std::string>& heard = platform.sound_.commands;
