@@ -139,12 +139,12 @@ bool breakFiftyWhereThereIsRoom(StackCounts& c) {
 
 void tidyStacks(StackCounts& c) {
   // First, carry upward.
-  while (c.c1 > 30) c.c1 -= 5, c.c5 += 1;
-  while (c.c5 > 30) c.c5 -= 2, c.c10 += 1;
-  while (c.c10 > 30) c.c10 -= 5, c.c50 += 1;
+  while (c.c1 > kMostChipsInStack) c.c1 -= 5, c.c5 += 1;
+  while (c.c5 > kMostChipsInStack) c.c5 -= 2, c.c10 += 1;
+  while (c.c10 > kMostChipsInStack) c.c10 -= 5, c.c50 += 1;
 
   // Then break fifties.
-  while (c.c50 > 30) {
+  while (c.c50 > kMostChipsInStack) {
     const FiftyRule* rule = nullptr;
     for (const FiftyRule& r : kFiftyRules) {
       if (c.c1 <= r.most1 && c.c5 <= r.most5 && c.c10 <= r.most10) {

@@ -13,8 +13,6 @@ namespace poker::ui {
 
 namespace {
 
-QString text(const std::string& s) { return QString::fromStdString(s); }
-
 const QColor kCream(0xf4, 0xf1, 0xe4);
 const QColor kGoldText(0xff, 0xd7, 0x5e);
 const QColor kBrass(0xd8, 0xb4, 0x4a);
@@ -50,7 +48,8 @@ DialogView::DialogView(Game& game, Art& art, Form& form, const char* name,
       art_(art),
       form_(form),
       onUnload_(std::move(onUnload)),
-      over_(over) {
+      over_(over),
+      binder_(this) {
   setObjectName(QString::fromLatin1(name));
   setWindowModality(Qt::ApplicationModal);
   QPalette pal = palette();
@@ -59,11 +58,7 @@ DialogView::DialogView(Game& game, Art& art, Form& form, const char* name,
   setPalette(pal);
 }
 
-QWidget* DialogView::widgetOf(const Control& model) const {
-  for (const auto& [control, widget] : widgets_)
-    if (control == &model) return widget;
-  return nullptr;
-}
+QWidget* DialogView::widgetOf(const Control& model) const { return binder_.widgetOf(model); }
 
 QWidget* DialogView::parentFor(const Control& model) const {
   if (model.Container)
@@ -71,16 +66,10 @@ QWidget* DialogView::parentFor(const Control& model) const {
   return const_cast<DialogView*>(this);
 }
 
-void DialogView::bind(QWidget* widget, const Control& model) {
-  widgets_.emplace_back(&model, widget);
-  widget->installEventFilter(this);
-  appliers_.push_back(controlApplier(widget, model));
-}
-
 FrameView* DialogView::addFrame(const Frame& model) {
   auto* f = new FrameView(art_, parentFor(model));
   f->panel = true;
-  bind(f, model);
+  binder_.bind(f, model);
   return f;
 }
 
@@ -100,8 +89,8 @@ LabelView* DialogView::addLabel(const Label& model, LabelTone tone) {
     font.setPixelSize(std::max(12, px(model.Height) - 6));
   }
   l->setFont(font);
-  bind(l, model);
-  appliers_.push_back([l, &model] {
+  binder_.bind(l, model);
+  binder_.draw(model, [l, &model] {
     const QString t = text(model.Caption);
     if (l->text() != t) l->setText(t);
   });
@@ -114,8 +103,8 @@ ButtonView* DialogView::addButton(CommandButton& model, std::function<void()> on
   // them (and Enter where the window leaves it to them), also one that lies
   // beyond the window's edge.
   b->setFocusPolicy(Qt::StrongFocus);
-  bind(b, model);
-  appliers_.push_back([b, &model] {
+  binder_.bind(b, model);
+  binder_.draw(model, [b, &model] {
     const QString t = text(model.Caption);
     if (b->text() != t) b->setText(t);
   });
@@ -129,8 +118,8 @@ QLineEdit* DialogView::addTextBox(TextBox& model, bool password) {
   auto* edit = new DialogTextBox(parentFor(model));
   edit->setStyleSheet(QString::fromLatin1(kTextBoxStyle));
   if (password) edit->setEchoMode(QLineEdit::Password);
-  bind(edit, model);
-  appliers_.push_back([edit, &model] {
+  binder_.bind(edit, model);
+  binder_.draw(model, [edit, &model] {
     if (model.MaxLength > 0 && edit->maxLength() != model.MaxLength) edit->setMaxLength(model.MaxLength);
     const QString t = text(model.Text);
     if (edit->text() != t) edit->setText(t);
@@ -146,15 +135,15 @@ QLineEdit* DialogView::addTextBox(TextBox& model, bool password) {
 
 ToolbarView* DialogView::addToolbar(const Toolbar& model) {
   auto* t = new ToolbarView(art_, model, parentFor(model));
-  bind(t, model);
-  appliers_.push_back([t] { t->sync(); });
+  binder_.bind(t, model);
+  binder_.draw(model, [t] { t->sync(); });
   return t;
 }
 
 PictureView* DialogView::addPicture(const PictureBox& model) {
   auto* p = new PictureView(art_, parentFor(model));
-  bind(p, model);
-  appliers_.push_back([p, &model] { p->setKey(model.Picture); });
+  binder_.bind(p, model);
+  binder_.draw(model, [p, &model] { p->setKey(model.Picture); });
   return p;
 }
 
@@ -167,7 +156,7 @@ void DialogView::render() {
   if (windowTitle() != caption) setWindowTitle(caption);
   const QSize client(px(form_.Width - kFrameWidth), px(form_.Height - kFrameHeight));
   if (client.isValid() && size() != client) setFixedSize(client);
-  for (const auto& apply : appliers_) apply();
+  binder_.render();
 
   const bool show = form_.Visible && !game_.closed();
   if (show && !isVisible()) {

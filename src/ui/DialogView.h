@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "state/Game.h"
+#include "ui/Binder.h"
 #include "ui/Widgets.h"
 #include "ui/art/Art.h"
 
@@ -51,15 +52,13 @@ class DialogView : public QWidget {
   bool closesOnKey(const QKeyEvent& e) const;
 
   QWidget* parentFor(const Control& model) const;
-  void bind(QWidget* widget, const Control& model);
 
   Game& game_;
   Art& art_;
   Form& form_;
   std::function<void()> onUnload_;
   QWidget* over_;
-  std::vector<std::pair<const Control*, QWidget*>> widgets_;
-  std::vector<std::function<void()>> appliers_;
+  ScreenBinder binder_;
   std::vector<QRect> rules_;  // twips
   bool enterCloses_ = true;
 };

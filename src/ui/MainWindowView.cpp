@@ -20,14 +20,11 @@ namespace poker::ui {
 
 namespace {
 
-QString text(const std::string& s) { return QString::fromStdString(s); }
-
 // Text colours and weights of the labels, by what they show.
 void styleLabel(QLabel* l, const char* role) {
   const std::string r = role;
   QColor colour(0xf4, 0xf1, 0xe4);
   bool bold = true;
-  int pixelSize = 0;
   if (r == "money") colour = QColor(0xff, 0xd7, 0x5e);
   else if (r == "name") colour = QColor(0xff, 0xe9, 0xa8);
   else if (r == "speech") colour = Qt::white, bold = false;
@@ -39,7 +36,6 @@ void styleLabel(QLabel* l, const char* role) {
   l->setPalette(pal);
   QFont font = l->font();
   font.setBold(bold);
-  if (pixelSize > 0) font.setPixelSize(pixelSize);
   l->setFont(font);
 }
 
@@ -83,7 +79,7 @@ bool coveredOrHidden(const QWidget* w) {
 }  // namespace
 
 MainWindowView::MainWindowView(Game& game)
-    : QWidget(nullptr), game_(game), art_(devicePixelRatioF()), popup_(game, this) {
+    : QWidget(nullptr), game_(game), art_(devicePixelRatioF()), popup_(game, this), binder_(this) {
   MainWindow& w = game_.ui.main;
   setObjectName(QStringLiteral("Frm_Principal"));
   setAutoFillBackground(true);
@@ -134,14 +130,11 @@ MainWindowView::MainWindowView(Game& game)
 MainWindowView::~MainWindowView() = default;
 
 void MainWindowView::bindGeometry(QWidget* widget, const Control& model) {
-  widgets_.emplace_back(&model, widget);
-  // A key goes to the widget with the focus first: the access keys are
-  // looked at before it sees them.
-  widget->installEventFilter(this);
+  // The access keys are looked at before the widget with the focus sees them.
+  binder_.bind(widget, model);
   // A press that a control leaves alone stops there: only the window's own
   // surface is the window's.
   widget->setAttribute(Qt::WA_NoMousePropagation);
-  bound_.emplace_back(&model, widget);
 }
 
 FrameView* MainWindowView::makeFrame(QWidget* parent, const Frame& model, bool felt) {
@@ -163,14 +156,13 @@ LabelView* MainWindowView::makeLabel(QWidget* parent, const Label& model, const 
   // setting it costs a layout and a repaint through the widgets above.
   // Whether it is covered changes only with the window's layout, which a
   // quiet redraw leaves as it is.
-  appliers_.push_back([this, l, &model, onlyWhenSeen, shown = std::string(), covered = false]() mutable {
+  binder_.draw(model, [this, l, &model, onlyWhenSeen, shown = std::string(), covered = false]() mutable {
     if (onlyWhenSeen && !quietRedraw_) covered = coveredOrHidden(l);
     if (covered || model.Caption == shown) return;
     shown = model.Caption;
     const QString t = text(shown);
     if (l->text() != t) l->setText(t);
   });
-  labelTexts_.emplace_back(&model, appliers_.size() - 1);
   return l;
 }
 
@@ -178,7 +170,7 @@ QPushButton* MainWindowView::makeButton(QWidget* parent, CommandButton& model,
                                         std::function<void()> onClick) {
   auto* b = new ButtonView(parent);
   bindGeometry(b, model);
-  appliers_.push_back([b, &model, shown = std::string()]() mutable {
+  binder_.draw(model, [b, &model, shown = std::string()]() mutable {
     if (model.Caption == shown) return;
     shown = model.Caption;
     const QString t = text(shown);
@@ -204,7 +196,7 @@ QPushButton* MainWindowView::makeButton(QWidget* parent, CommandButton& model,
 PictureView* MainWindowView::makePicture(QWidget* parent, const PictureBox& model) {
   auto* p = new PictureView(art_, parent);
   bindGeometry(p, model);
-  appliers_.push_back([p, &model] { p->setKey(model.Picture); });
+  binder_.draw(model, [p, &model] { p->setKey(model.Picture); });
   return p;
 }
 
@@ -218,7 +210,7 @@ ToolbarView* MainWindowView::makeToolbar(QWidget* parent, const Toolbar& model) 
     return key;
   };
   bindGeometry(t, model);
-  appliers_.push_back([t] { t->sync(); });
+  binder_.draw(model, [t] { t->sync(); });
   return t;
 }
 
@@ -298,7 +290,7 @@ void MainWindowView::wirePlayerCards(ToolbarView* row, const std::vector<Picture
     };
     // The game lights the focused card's picture (any colour but that of a
     // button's face): the skin draws that as a pointer toward the card.
-    appliers_.push_back([pic, &model] { pic->setPointer(model.BackColor >= 0); });
+    binder_.draw(model, [pic, &model] { pic->setPointer(model.BackColor >= 0); });
   }
 }
 
@@ -376,8 +368,7 @@ void MainWindowView::render() {
   // on by itself (focusNextPrevChild): that is no Tab of the player's, and
   // the game has already moved its focus where it belongs.
   rendering_ = true;
-  for (BoundControl& b : bound_) b.apply();
-  for (const auto& apply : appliers_) apply();
+  binder_.render();
   rendering_ = false;
   if (game_.closed()) {
     popup_.dismiss();
@@ -395,18 +386,11 @@ void MainWindowView::render() {
 
 void MainWindowView::redraw(const Control& model) {
   rendering_ = quietRedraw_ = true;
-  for (BoundControl& b : bound_)
-    if (b.model == &model) b.apply();
-  for (const auto& [control, index] : labelTexts_)
-    if (control == &model) appliers_[index]();
+  binder_.redraw(model);
   rendering_ = quietRedraw_ = false;
 }
 
-QWidget* MainWindowView::widgetOf(const Control& model) const {
-  for (const auto& [control, widget] : widgets_)
-    if (control == &model) return widget;
-  return nullptr;
-}
+QWidget* MainWindowView::widgetOf(const Control& model) const { return binder_.widgetOf(model); }
 
 // Qt's focus follows the game's: the widget of the active control has it,
 // or no widget of this window does.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "state/Game.h"
+#include "ui/Binder.h"
 #include "ui/PopupMenuView.h"
 #include "ui/Widgets.h"
 #include "ui/art/Art.h"
@@ -71,12 +72,8 @@ class MainWindowView : public QWidget {
   PopupMenuView popup_;
   // Geometry, Enabled and Visible of every control, applied before the
   // texts and pictures (a label's text may wait while it is covered).
-  std::vector<BoundControl> bound_;
-  std::vector<std::function<void()>> appliers_;
+  ScreenBinder binder_;
   bool quietRedraw_ = false;  // in redraw(): one control, nothing else moved
-  // Which of appliers_ draws each label's text.
-  std::vector<std::pair<const Control*, std::size_t>> labelTexts_;
-  std::vector<std::pair<const Control*, QWidget*>> widgets_;
   // The command buttons in the window's tab order, with what a click runs.
   struct Command {
     CommandButton* model;

@@ -4,7 +4,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
-#include <optional>
 
 namespace poker::ui {
 
@@ -243,21 +242,6 @@ void ButtonView::paintEvent(QPaintEvent*) {
 
 ToolbarView::ToolbarView(Art& art, const Toolbar& model, QWidget* parent)
     : QWidget(parent), art_(art), model_(model) {}
-
-void BoundControl::apply() {
-  const Control& m = *model;
-  const Seen now{m.Left, m.Top, m.Width, m.Height, m.Visible, m.Enabled};
-  if (seen_ == now) return;
-  seen_ = now;
-  const QRect r = pxRect(m);
-  if (widget->geometry() != r) widget->setGeometry(r);
-  if (widget->isEnabled() != m.Enabled) widget->setEnabled(m.Enabled);
-  if (widget->isVisibleTo(widget->parentWidget()) != m.Visible) widget->setVisible(m.Visible);
-}
-
-std::function<void()> controlApplier(QWidget* widget, const Control& model) {
-  return [bound = BoundControl{&model, widget}]() mutable { bound.apply(); };
-}
 
 void ToolbarView::sync() {
   const auto imageOf = [this](const ToolbarButton& b) { return mapKey ? mapKey(b.Image) : b.Image; };

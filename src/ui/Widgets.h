@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QWidget>
 #include <functional>
-#include <optional>
 
 class QPainter;
 class QMouseEvent;
@@ -21,30 +20,6 @@ inline int px(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;
 inline QRect pxRect(const Control& c) {
   return {px(c.Left), px(c.Top), px(c.Left + c.Width) - px(c.Left), px(c.Top + c.Height) - px(c.Top)};
 }
-
-// Keeps a widget's geometry, Enabled and Visible in line with its control.
-// It touches the widget only when the control changed since it last looked:
-// the music clock redraws ten times a second, and nearly all of the window
-// stands still meanwhile.
-std::function<void()> controlApplier(QWidget* widget, const Control& model);
-
-// The same, kept by value for a window with many controls: a plain loop
-// over these costs far less per refresh than as many calls through
-// std::function.
-struct BoundControl {
-  BoundControl(const Control* m, QWidget* w) : model(m), widget(w) {}
-  const Control* model;
-  QWidget* widget;
-  void apply();
-
- private:
-  struct Seen {
-    int left, top, width, height;
-    bool visible, enabled;
-    bool operator==(const Seen&) const = default;
-  };
-  std::optional<Seen> seen_;
-};
 
 // The key codes and shift bits the game's key handlers take (Left 37, Up 38,
 // Right 39, Down 40, Enter 13, Space 32; Shift 1, Ctrl 2, Alt 4), from a Qt

@@ -1,5 +1,6 @@
 #include "HandFixture.h"
 
+#include <cctype>
 #include <sstream>
 
 #include "chips/Chips.h"
@@ -117,6 +118,26 @@ std::string cardRow(const Toolbar& t) {
   std::string out;
   for (int k = 1; k <= 5; ++k) out += (k > 1 ? " " : "") + t.Button(2 * k).Image;
   return out;
+}
+
+std::string caseName(std::string_view words) {
+  std::string name;
+  bool startOfWord = true;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const char ch = words[i];
+    const auto c = static_cast<unsigned char>(ch);
+    if (ch == '\'') continue;  // "computer's" is one word
+    const bool negative = ch == '-' && i + 1 < words.size() &&
+                          std::isdigit(static_cast<unsigned char>(words[i + 1]));
+    if (negative) name += "Minus";
+    if (!std::isalnum(c)) {
+      startOfWord = true;
+      continue;
+    }
+    name += startOfWord ? static_cast<char>(std::toupper(c)) : ch;
+    startOfWord = false;
+  }
+  return name;
 }
 
 }  // namespace poker::testing

@@ -4,6 +4,7 @@
 // did before the computer's turn that follows it changed the table again.
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "GameFixture.h"
@@ -51,5 +52,9 @@ class HandFixture : public GameFixture {
 
 // Card keys of one side's five card buttons.
 std::string cardRow(const Toolbar& t);
+
+// A test's name from the words of its case: "the limit caps it" gives
+// "TheLimitCapsIt".
+std::string caseName(std::string_view words);
 
 }  // namespace poker::testing

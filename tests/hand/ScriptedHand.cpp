@@ -7,9 +7,13 @@
 #include "chips/ChipInput.h"
 #include "chips/ChipMath.h"
 #include "chips/Stacks.h"
+#include "hand/BettingButtons.h"
+#include "hand/EndButtons.h"
+#include "opponent/Turns.h"
 #include "state/ImageLists.h"
 #include "table/Exchange.h"
 #include "table/Initiative.h"
+#include "table/PlayerTurn.h"
 
 namespace poker::testing {
 
@@ -23,6 +27,17 @@ std::vector<std::string> words(const std::string& text) {
 }
 
 }  // namespace
+
+ScriptedHand::ScriptedHand() { deal(kPlayerNothing, kPokerPair); }
+
+void ScriptedHand::pago() { press([this] { CmdPago_Click(game); }); }
+void ScriptedHand::tudo() { press([this] { CmdTudo_Click(game); }); }
+void ScriptedHand::acabei(int i) { press([this, i] { CmdAcabei_Click(game, i); }); }
+void ScriptedHand::sair(int i) { press([this, i] { CmdSair_Click(game, i); }); }
+void ScriptedHand::maisUma() { press([this] { CmdMaisUma_Click(game); }); }
+void ScriptedHand::confrontar() { press([this] { CmdConfrontar_Click(game); }); }
+void ScriptedHand::playerTurn() { press([this] { VezPlayer(game); }); }
+void ScriptedHand::pokerOpens() { press([this] { PokerAbreAposta(game); }); }
 
 void ScriptedHand::script(std::initializer_list<float> draws) {
   platform.random_.script(draws);

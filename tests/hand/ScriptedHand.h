@@ -9,8 +9,16 @@
 
 namespace poker::testing {
 
+// The hands most stories deal: the computer's pair of kings against the
+// player's nothing.
+inline constexpr const char* kPokerPair = "KC KD 9P 7T 2C";
+inline constexpr const char* kPlayerNothing = "AC QC 5P 4T 2D";
+
 class ScriptedHand : public HandFixture {
  protected:
+  // Deals kPlayerNothing to the player and kPokerPair to the computer.
+  ScriptedHand();
+
   // The draw that gives a decision the temperament t (0 to 8).
   static float T(int t) { return (static_cast<float>(t) + 0.5F) / 9.0F; }
   // The draw that makes "random x-y" come out as v.
@@ -39,6 +47,15 @@ class ScriptedHand : public HandFixture {
     waits.clear();
     game.handle(handler);
   }
+  // The player's buttons, and the turns that open a betting round: one input each.
+  void pago();
+  void tudo();
+  void acabei(int i);
+  void sair(int i);
+  void maisUma();
+  void confrontar();
+  void playerTurn();
+  void pokerOpens();
   // The player lays n chips from his rack, largest chips first.
   void bet(int n);
   // The player marks the cards in these slots (1 to 5) for the exchange.

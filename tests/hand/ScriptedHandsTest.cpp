@@ -2,6 +2,7 @@
 // the game takes it, the player's presses, and the exact end of each hand.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,21 +17,10 @@
 namespace poker::testing {
 namespace {
 
-constexpr const char* kPokerPair = "KC KD 9P 7T 2C";
-constexpr const char* kPlayerNothing = "AC QC 5P 4T 2D";
 constexpr const char* kNextPoker = "QC QD 8P 6T 3C";
 constexpr const char* kNextPlayer = "AD KP 9C 7D 4C";
 
-struct ScriptedHands : ScriptedHand {
-  ScriptedHands() { deal(kPlayerNothing, kPokerPair); }
-  void tudo() { press([this] { CmdTudo_Click(game); }); }
-  void pago() { press([this] { CmdPago_Click(game); }); }
-  void acabei(int i) { press([this, i] { CmdAcabei_Click(game, i); }); }
-  void sair(int i) { press([this, i] { CmdSair_Click(game, i); }); }
-  void maisUma() { press([this] { CmdMaisUma_Click(game); }); }
-  void playerTurn() { press([this] { VezPlayer(game); }); }
-  void pokerOpens() { press([this] { PokerAbreAposta(game); }); }
-};
+using ScriptedHands = ScriptedHand;
 
 // The computer opens with 25, the player calls: the computer draws first
 // (three cards from position 11), the player's two come after them, the
@@ -75,7 +65,7 @@ TEST_F(ScriptedHands, TheComputerOpensThePlayerCallsAndWinsTheShowdown) {
   for (int b : {2, 4, 6, 8}) EXPECT_FALSE(w.ToolbarPlayerCoins.Button(b).Enabled) << b;
   for (const PictureBox& p : w.PicFichasPlayer) EXPECT_FALSE(p.Enabled);
 
-  press([this] { CmdConfrontar_Click(game); });
+  confrontar();
   EXPECT_EQ(phase(), "50");
   EXPECT_EQ(says(false), "Par MAIOR|Ganhou!, então vai levar as 131 Fichas");
   EXPECT_EQ(message(), "Parabéns, Você Ganhou...\r\nAté que chegou finalmente tua vez de ganhar!\r\n"
@@ -293,8 +283,6 @@ TEST_F(ScriptedHands, TheRefusalToggleLivesThroughAHandStart) {
   EXPECT_EQ(fault(), "");
 }
 
-// The fold moves no chip; "&Mais UMA" then gives the table to the computer
-// only when the computer has a stake.
 struct FoldCase {
   const char* name;
   const char* phase;
@@ -303,59 +291,57 @@ struct FoldCase {
   bool pokerMao;
   int bet;            // chips the player lays before folding
   int P, C, PS, POT;  // at the next hand's first turn (the player's)
+  friend void PrintTo(const FoldCase& c, std::ostream* os) { *os << c.name; }
 };
 
-struct FoldRun : ScriptedHands {
-  void TestBody() override {}
-  void go(const FoldCase& c) {
-    const bool exchange = c.phase == std::string("20");
-    lay(c.phase, c.t, {}, c.K, c.pokerMao);
-    if (exchange) {
-      press([this] { PedeCartasPlayer(game); });
-      mark({1, 2});
-    } else {
-      playerTurn();
-      bet(c.bet);
-    }
-    const int P = s.FichasPlayer, PS = s.FichasMesaPlayer, CS = s.FichasMesaPoker;
-    script({kText});
-    sair(exchange ? 1 : 0);
-    EXPECT_EQ(phase(), "50");
-    EXPECT_EQ(message(), "Que Peninha, Meu Garotão...!,\r\nQuer uma outra chance...?\r\nVai Embora ???");
-    EXPECT_EQ(says(false), "Nossa!, |Você e louco");
-    EXPECT_EQ(s.FichasPlayer, P);
-    EXPECT_EQ(s.FichasMesaPlayer, PS);
-    EXPECT_EQ(s.FichasMesaPoker, CS);
-    for (int k = 1; k <= 5; ++k) EXPECT_TRUE(w.ToolbarPlayer.Button(2 * k).Enabled);
-    stackDeck(kNextPoker, kNextPlayer);
-    script({kText});
-    maisUma();
-    EXPECT_EQ(phase(), "10");
-    EXPECT_EQ(s.FichasPlayer, c.P);
-    EXPECT_EQ(s.FichasPoker, c.C);
-    EXPECT_EQ(s.FichasMesaPlayer, c.PS);
-    EXPECT_EQ(s.FichasMesaPoker, 0);
-    EXPECT_EQ(s.FichasCentro, c.POT);
-    EXPECT_TRUE(scriptUsedUp());
-    EXPECT_EQ(fault(), "");
-  }
+const FoldCase kFoldCases[] = {
+    {"the player opened, the computer has no stake", "10", {989, 0, 0, 1}, {}, false, 10,
+     978, 990, 10, 2},
+    {"the computer opened with 20", "10", {990, 0, 20, 1}, {20}, true, 0, 989, 990, 0, 1},
+    {"in the exchange, after two marks", "20", {970, 20, 20, 1}, {20}, false, 0, 969, 1010, 0,
+     1},
 };
+
+class ScriptedFolds : public ScriptedHands, public ::testing::WithParamInterface<FoldCase> {};
 
 // The fold moves no chip; "&Mais UMA" then gives the table to the computer
 // only when the computer has a stake.
-TEST(ScriptedFolds, WhatTheNextHandCollectsAfterAFold) {
-  const FoldCase cases[] = {
-      {"the player opened, the computer has no stake", "10", {989, 0, 0, 1}, {}, false, 10,
-       978, 990, 10, 2},
-      {"the computer opened with 20", "10", {990, 0, 20, 1}, {20}, true, 0, 989, 990, 0, 1},
-      {"in the exchange, after two marks", "20", {970, 20, 20, 1}, {20}, false, 0, 969, 1010, 0,
-       1},
-  };
-  for (const FoldCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    FoldRun().go(c);
+TEST_P(ScriptedFolds, WhatTheNextHandCollectsAfterAFold) {
+  const FoldCase& c = GetParam();
+  const bool exchange = c.phase == std::string("20");
+  lay(c.phase, c.t, {}, c.K, c.pokerMao);
+  if (exchange) {
+    press([this] { PedeCartasPlayer(game); });
+    mark({1, 2});
+  } else {
+    playerTurn();
+    bet(c.bet);
   }
+  const int P = s.FichasPlayer, PS = s.FichasMesaPlayer, CS = s.FichasMesaPoker;
+  script({kText});
+  sair(exchange ? 1 : 0);
+  EXPECT_EQ(phase(), "50");
+  EXPECT_EQ(message(), "Que Peninha, Meu Garotão...!,\r\nQuer uma outra chance...?\r\nVai Embora ???");
+  EXPECT_EQ(says(false), "Nossa!, |Você e louco");
+  EXPECT_EQ(s.FichasPlayer, P);
+  EXPECT_EQ(s.FichasMesaPlayer, PS);
+  EXPECT_EQ(s.FichasMesaPoker, CS);
+  for (int k = 1; k <= 5; ++k) EXPECT_TRUE(w.ToolbarPlayer.Button(2 * k).Enabled);
+  stackDeck(kNextPoker, kNextPlayer);
+  script({kText});
+  maisUma();
+  EXPECT_EQ(phase(), "10");
+  EXPECT_EQ(s.FichasPlayer, c.P);
+  EXPECT_EQ(s.FichasPoker, c.C);
+  EXPECT_EQ(s.FichasMesaPlayer, c.PS);
+  EXPECT_EQ(s.FichasMesaPoker, 0);
+  EXPECT_EQ(s.FichasCentro, c.POT);
+  EXPECT_TRUE(scriptUsedUp());
+  EXPECT_EQ(fault(), "");
 }
+
+INSTANTIATE_TEST_SUITE_P(ThreeFolds, ScriptedFolds, ::testing::ValuesIn(kFoldCases),
+                         [](const auto& info) { return caseName(info.param.name); });
 
 struct AllInCase {
   const char* name;
@@ -363,47 +349,45 @@ struct AllInCase {
   int P;
   int PS, CS, Pafter, Cafter;
   const char* pokerSays;
+  friend void PrintTo(const AllInCase& c, std::ostream* os) { *os << c.name; }
 };
 
-struct AllInRun : ScriptedHands {
-  void TestBody() override {}
-  void go(const AllInCase& c) {
-    s.Limite = c.limit;
-    lay("10", {c.P, 0, 0, 1});
-    playerTurn();
-    script({kText, T(1), kText});  // CUBRE1 above 50, T 1: the player's amount
-    tudo();
-    ASSERT_FALSE(waits.empty());
-    EXPECT_EQ(first().playerSays, "|Aposto tudo " + std::to_string(c.PS) + " Fichas");
-    EXPECT_EQ(s.PlayerAposta1, c.PS);
-    EXPECT_EQ(s.FichasMesaPlayer, c.PS);
-    EXPECT_EQ(s.FichasMesaPoker, c.CS);
-    EXPECT_EQ(s.FichasPlayer, c.Pafter);
-    EXPECT_EQ(s.FichasPoker, c.Cafter);
-    EXPECT_EQ(says(true), c.pokerSays);
-    EXPECT_EQ(phase(), "20");
-    EXPECT_TRUE(w.FraPedeCartasPlayer.Visible);
-    EXPECT_TRUE(scriptUsedUp());
-    EXPECT_EQ(fault(), "");
-  }
+const AllInCase kAllInCases[] = {
+    {"the limit caps it", true, 989, 150, 150, 839, 840, "Eu pago, |se for verdade as 150 Fichas"},
+    {"a rack below the limit", true, 100, 100, 100, 0, 1779,
+     "Eu pago, |se for verdade as 100 Fichas"},
+    {"no limit: the computer's whole rack", false, 989, 989, 990, 0, 0,
+     "Eu pago, |se for verdade as 989 Fichas"},
 };
+
+class ScriptedAllIn : public ScriptedHands, public ::testing::WithParamInterface<AllInCase> {};
 
 // "Aposto &TUDO" opening the round: the limit caps it, a rack below the
 // limit goes in whole, and without the limit the computer's all-in answer
 // closes the betting.
-TEST(ScriptedAllIn, TheAllInOpeningWithAndWithoutTheLimit) {
-  const AllInCase cases[] = {
-      {"the limit caps it", true, 989, 150, 150, 839, 840, "Eu pago, |se for verdade as 150 Fichas"},
-      {"a rack below the limit", true, 100, 100, 100, 0, 1779,
-       "Eu pago, |se for verdade as 100 Fichas"},
-      {"no limit: the computer's whole rack", false, 989, 989, 990, 0, 0,
-       "Eu pago, |se for verdade as 989 Fichas"},
-  };
-  for (const AllInCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    AllInRun().go(c);
-  }
+TEST_P(ScriptedAllIn, TheAllInOpeningWithAndWithoutTheLimit) {
+  const AllInCase& c = GetParam();
+  s.Limite = c.limit;
+  lay("10", {c.P, 0, 0, 1});
+  playerTurn();
+  script({kText, T(1), kText});  // CUBRE1 above 50, T 1: the player's amount
+  tudo();
+  ASSERT_FALSE(waits.empty());
+  EXPECT_EQ(first().playerSays, "|Aposto tudo " + std::to_string(c.PS) + " Fichas");
+  EXPECT_EQ(s.PlayerAposta1, c.PS);
+  EXPECT_EQ(s.FichasMesaPlayer, c.PS);
+  EXPECT_EQ(s.FichasMesaPoker, c.CS);
+  EXPECT_EQ(s.FichasPlayer, c.Pafter);
+  EXPECT_EQ(s.FichasPoker, c.Cafter);
+  EXPECT_EQ(says(true), c.pokerSays);
+  EXPECT_EQ(phase(), "20");
+  EXPECT_TRUE(w.FraPedeCartasPlayer.Visible);
+  EXPECT_TRUE(scriptUsedUp());
+  EXPECT_EQ(fault(), "");
 }
+
+INSTANTIATE_TEST_SUITE_P(ThreeRacks, ScriptedAllIn, ::testing::ValuesIn(kAllInCases),
+                         [](const auto& info) { return caseName(info.param.name); });
 
 // Both racks emptied by the all-in: the exchange leads straight to the
 // showdown; the computer wins the player's last chip, and the game ends.
@@ -418,7 +402,7 @@ TEST_F(ScriptedHands, AShowdownThatEmptiesARackEndsTheGame) {
   EXPECT_EQ(phase(), "40");
   EXPECT_TRUE(w.FraConfrontarJogos.Visible);
   const auto start = now();
-  press([this] { CmdConfrontar_Click(game); });
+  confrontar();
   EXPECT_EQ(message(), "Eu te Ganhei...Siiiiim!\r\nQue Peninha, Meu Garotão...!\r\nOutra Vez ?");
   EXPECT_EQ(phase(), "50");
   EXPECT_FALSE(w.FraMaisUma.Visible);
@@ -435,70 +419,67 @@ TEST_F(ScriptedHands, AShowdownThatEmptiesARackEndsTheGame) {
 
 // One whole hand with effects and music on: the story of the first test,
 // heard command by command. With effects off the same hand is silent.
-TEST_F(ScriptedHands, TheSoundsOfOneWholeHand) {
-  for (bool effects : {true, false}) {
-    SCOPED_TRACE(effects);
-    struct Run : ScriptedHands {
-      void TestBody() override {}
-      std::vector<std::string> go(bool effects) {
-        s.Efeitos = effects;
-        s.Musica = true;
-        s.Trilha = 1;
-        lay("10", {990, 0, 0, 1}, {}, {}, true);
-        coming("3P 4P 5T AP 3C");
-        platform.sound_.commands.clear();
-        script({T(1), pick(20, 39, 25), kText, kText});
-        pokerOpens();
-        script({T(1)});
-        pago();
-        mark({3, 4});
-        script({T(2), pick(30, 49, 40), kText, kText});
-        acabei(1);
-        pago();
-        press([this] { CmdConfrontar_Click(game); });
-        EXPECT_EQ(phase(), "50");
-        EXPECT_TRUE(scriptUsedUp());
-        return platform.sound_.commands;
-      }
-    } run;
-    const std::vector<std::string> heard = run.go(effects);
-    if (!effects) {
-      EXPECT_TRUE(heard.empty());
-      continue;
-    }
-    const std::string track = "MUSICAS\\TRILHAS\\INGAME1.MP3";
-    const auto fx = [](const char* name) { return "Play MUSICAS\\EFEITOS\\" + std::string(name) + ".WAV"; };
-    std::vector<std::string> expected;
-    const auto add = [&expected](int n, const std::string& c) { expected.insert(expected.end(), n, c); };
-    // The opening of 25: its jingle over the paused track, the chips, the labels.
-    expected = {"Pause " + track, "Play MUSICAS\\MELODIAS\\ABRE.WAV", fx("FICHAS_5")};
-    add(2, fx("FICHAS_10"));
-    expected.insert(expected.end(), {fx("LALUZ"), "Play " + track});
-    // The call of 25, then the computer's three cards turned and shown.
-    add(1, fx("FICHAS_5"));
-    add(2, fx("FICHAS_10"));
-    add(1, fx("LALUZ"));
-    add(3, fx("CARTAINI"));
-    add(3, fx("CARTASHOW"));
-    // The player marks two cards and draws them.
-    add(2, fx("CARTASEL"));
-    add(2, fx("CARTAMESA"));
-    // The final bet of 40 under its jingle, closed after the wait.
-    expected.insert(expected.end(), {"Pause " + track, "Play MUSICAS\\MELODIAS\\APOSTA.WAV"});
-    add(4, fx("FICHAS_10"));
-    expected.insert(expected.end(),
-                    {fx("LALUZ"), "Close MUSICAS\\MELODIAS\\APOSTA.WAV", "Play " + track});
-    // The call of 40.
-    add(4, fx("FICHAS_10"));
-    add(1, fx("LALUZ"));
-    // The showdown: the computer's cards, the table to the player, the win.
-    add(5, fx("CARTASHOW"));
-    add(4, fx("FICHAS"));
-    expected.insert(expected.end(),
-                    {fx("LALUZ"), "Close " + track, "Play MUSICAS\\MELODIAS\\GANHEI.WAV"});
-    EXPECT_EQ(heard, expected);
+class ScriptedHandSounds : public ScriptedHands, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ScriptedHandSounds, TheSoundsOfOneWholeHand) {
+  const bool effects = GetParam();
+  s.Efeitos = effects;
+  s.Musica = true;
+  s.Trilha = 1;
+  lay("10", {990, 0, 0, 1}, {}, {}, true);
+  coming("3P 4P 5T AP 3C");
+  platform.sound_.commands.clear();
+  script({T(1), pick(20, 39, 25), kText, kText});
+  pokerOpens();
+  script({T(1)});
+  pago();
+  mark({3, 4});
+  script({T(2), pick(30, 49, 40), kText, kText});
+  acabei(1);
+  pago();
+  confrontar();
+  EXPECT_EQ(phase(), "50");
+  EXPECT_TRUE(scriptUsedUp());
+  const std::vector<std::string>& heard = platform.sound_.commands;
+  if (!effects) {
+    EXPECT_TRUE(heard.empty());
+    return;
   }
+  const std::string track = "MUSICAS\\TRILHAS\\INGAME1.MP3";
+  const auto fx = [](const char* name) { return "Play MUSICAS\\EFEITOS\\" + std::string(name) + ".WAV"; };
+  std::vector<std::string> expected;
+  const auto add = [&expected](int n, const std::string& c) { expected.insert(expected.end(), n, c); };
+  // The opening of 25: its jingle over the paused track, the chips, the labels.
+  expected = {"Pause " + track, "Play MUSICAS\\MELODIAS\\ABRE.WAV", fx("FICHAS_5")};
+  add(2, fx("FICHAS_10"));
+  expected.insert(expected.end(), {fx("LALUZ"), "Play " + track});
+  // The call of 25, then the computer's three cards turned and shown.
+  add(1, fx("FICHAS_5"));
+  add(2, fx("FICHAS_10"));
+  add(1, fx("LALUZ"));
+  add(3, fx("CARTAINI"));
+  add(3, fx("CARTASHOW"));
+  // The player marks two cards and draws them.
+  add(2, fx("CARTASEL"));
+  add(2, fx("CARTAMESA"));
+  // The final bet of 40 under its jingle, closed after the wait.
+  expected.insert(expected.end(), {"Pause " + track, "Play MUSICAS\\MELODIAS\\APOSTA.WAV"});
+  add(4, fx("FICHAS_10"));
+  expected.insert(expected.end(),
+                  {fx("LALUZ"), "Close MUSICAS\\MELODIAS\\APOSTA.WAV", "Play " + track});
+  // The call of 40.
+  add(4, fx("FICHAS_10"));
+  add(1, fx("LALUZ"));
+  // The showdown: the computer's cards, the table to the player, the win.
+  add(5, fx("CARTASHOW"));
+  add(4, fx("FICHAS"));
+  expected.insert(expected.end(),
+                  {fx("LALUZ"), "Close " + track, "Play MUSICAS\\MELODIAS\\GANHEI.WAV"});
+  EXPECT_EQ(heard, expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(EffectsOnAndOff, ScriptedHandSounds, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "EffectsOn" : "EffectsOff"); });
 
 }  // namespace
 }  // namespace poker::testing

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
+#include <string>
+#include <tuple>
 
 #include "../play/Invariants.h"
 #include "HandFixture.h"
@@ -80,39 +83,43 @@ struct WholeHands : HandFixture {
   bool ended = false;
 };
 
-TEST_F(WholeHands, EveryHabitPlaysHandsWithoutAFault) {
-  struct Case {
-    const char* name;
-    Habit habit;
-    bool effects;
-  } cases[] = {{"call", Habit::Call, true},
-               {"pass", Habit::Pass, false},
-               {"fold at once", Habit::FoldAtOnce, true},
-               {"all in", Habit::AllIn, false},
-               {"fold in the exchange", Habit::FoldInExchange, false}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    for (int seed = 0; seed < 4; ++seed) {
-      SCOPED_TRACE(seed);
-      // A fresh game for each run, with the fixture's settings kept.
-      struct Run : WholeHands {
-        void TestBody() override {}
-        std::string go(Habit habit, bool effects, float seed) {
-          platform.random_.reseed(seed);
-          s.Carregando = true;
-          s.Efeitos = effects;
-          s.Musica = effects;
-          std::string f = play(habit, 6);
-          // Six hands, unless a rack ran out first.
-          if (f.empty() && !ended && !game.closed() && s.NroMao - 1 < 6)
-            f = "stopped in hand " + std::to_string(s.NroMao - 1) + " at phase " + s.Jogosessao.str();
-          return f;
-        }
-      } run;
-      EXPECT_EQ(run.go(c.habit, c.effects, static_cast<float>(seed) * 0.37F), "");
-    }
-  }
+struct HabitCase {
+  const char* name;
+  Habit habit;
+  bool effects;
+  friend void PrintTo(const HabitCase& c, std::ostream* os) { *os << c.name; }
+};
+
+const HabitCase kHabits[] = {{"call", Habit::Call, true},
+                             {"pass", Habit::Pass, false},
+                             {"fold at once", Habit::FoldAtOnce, true},
+                             {"all in", Habit::AllIn, false},
+                             {"fold in the exchange", Habit::FoldInExchange, false}};
+
+// Each habit over four seeds, each run in a fresh game with the fixture's
+// settings.
+class EveryHabit : public WholeHands,
+                   public ::testing::WithParamInterface<std::tuple<HabitCase, int>> {};
+
+TEST_P(EveryHabit, PlaysHandsWithoutAFault) {
+  const auto& [c, seed] = GetParam();
+  platform.random_.reseed(static_cast<float>(seed) * 0.37F);
+  s.Carregando = true;
+  s.Efeitos = c.effects;
+  s.Musica = c.effects;
+  std::string f = play(c.habit, 6);
+  // Six hands, unless a rack ran out first.
+  if (f.empty() && !ended && !game.closed() && s.NroMao - 1 < 6)
+    f = "stopped in hand " + std::to_string(s.NroMao - 1) + " at phase " + s.Jogosessao.str();
+  EXPECT_EQ(f, "");
 }
+
+INSTANTIATE_TEST_SUITE_P(FourSeeds, EveryHabit,
+                         ::testing::Combine(::testing::ValuesIn(kHabits), ::testing::Range(0, 4)),
+                         [](const auto& info) {
+                           return caseName(std::get<0>(info.param).name) + "Seed" +
+                                  std::to_string(std::get<1>(info.param));
+                         });
 
 }  // namespace
 }  // namespace poker::testing

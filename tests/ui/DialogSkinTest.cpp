@@ -11,7 +11,7 @@
 #include <QtTest/QTest>
 
 #include "SkinFixture.h"
-#include "platform/qt/QtFiles.h"
+#include "platform/qt/QtDialogs.h"
 #include "shell/CardBacks.h"
 #include "shell/Cheat.h"
 #include "shell/Credits.h"

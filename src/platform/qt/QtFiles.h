@@ -1,5 +1,5 @@
 #pragma once
-// Files and the system's file and message windows, through Qt.
+// Files read and written through Qt Core.
 #include "platform/Platform.h"
 
 namespace poker {
@@ -10,14 +10,6 @@ class QtFileStore final : public FileStore {
                                       std::string& error) override;
   bool writeTextAtomically(const std::string& path, const std::string& text,
                            std::string& error) override;
-};
-
-// Modal over whichever window of the program is active.
-class QtCommonDialogs final : public CommonDialogs {
- public:
-  std::string askSaveFile(const std::string& title, const std::string& filter) override;
-  std::string askOpenFile(const std::string& title, const std::string& filter) override;
-  void showMessage(const std::string& title, const std::string& text) override;
 };
 
 }  // namespace poker

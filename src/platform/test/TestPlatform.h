@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "platform/Platform.h"
-#include "platform/qt/QtPlatform.h"
+#include "platform/qt/QtFiles.h"
+#include "platform/qt/QtServices.h"
 
 namespace poker::testing {
 
