@@ -1,8 +1,8 @@
 #include <string>
 
 #include "shell/CardBacks.h"
+#include "shell/Menu.h"
 #include "shell/NewGame.h"
-#include "shell/PlayerName.h"
 #include "shell/SavedGameFormat.h"
 #include "state/Game.h"
 
@@ -17,24 +17,13 @@ constexpr const char* kFilter = "Partidas do PokerVORA (*.pokervora);;Todos os a
 // The menu marks and the table after the settings have been loaded.
 void afterLoad(Game& g) {
   GameState& s = g.s;
-  MainWindow& w = g.ui.main;
-  PopupMenu& m = w.Menu;
-  if (s.Limite) {
-    m.MnuLimite.Checked = true;
-    s.ValorLimite = 150;
-  } else {
-    m.MnuLimite.Checked = false;
-  }
-  m.MnuFullxCor.Checked = s.FullxCor;
-  m.MnuTrioXEscada.Checked = s.TrioXEscada;
-  if (s.Musica) {
-    m.MnuMusica.Checked = true;
-  } else {
+  PopupMenu& m = g.ui.main.Menu;
+  if (s.Limite) s.ValorLimite = kOpeningLimit;
+  if (!s.Musica) {
     s.Trilha = 0;
     s.SomBarajando = 0;
-    m.MnuMusica.Checked = false;
   }
-  m.MnuEfeitos.Checked = s.Efeitos;
+  markMenuFromSettings(g);
   if (s.NomePlayer.empty()) s.NomePlayer = kNomePadrao;
   // The view items wait for the password again (which clears their marks);
   // the views themselves stay as they were.
