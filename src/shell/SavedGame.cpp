@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 
 #include "shell/CardBacks.h"
 #include "shell/Menu.h"
@@ -42,10 +43,10 @@ void MnuSalvar_Click(Game& g) {
   CommonDialogs& dialogs = g.platform.dialogs();
   const std::string path = dialogs.askSaveFile(kSaveTitle, kFilter);
   if (path.empty()) return;
-  const std::string text = writeSavedGame(settingsOf(g.s));
+  const std::string text = writeSavedGame(g.s.settings());
   std::string error;
   // Never write a file that could not be loaded again.
-  if (!readSavedGame(text, error)) {
+  if (!readSavedGame(text, g.s.settings(), error)) {
     dialogs.showMessage(kSaveTitle, "A partida não foi salva: " + error);
     return;
   }
@@ -70,9 +71,9 @@ void MnuCarregar_Click(Game& g) {
     return;
   }
   std::string error;
-  std::optional<SavedSettings> loaded;
+  std::optional<Settings> loaded;
   if (const auto text = g.platform.files().readText(path, kSavedGameMaxBytes, error)) {
-    loaded = readSavedGame(*text, error);
+    loaded = readSavedGame(*text, g.s.settings(), error);
   } else {
     error += ".";
   }
@@ -82,7 +83,7 @@ void MnuCarregar_Click(Game& g) {
                         "Não foi possível carregar a partida de \"" + path + "\": " + error);
     return;
   }
-  applySettings(*loaded, g.s);
+  g.s.settings() = std::move(*loaded);
   // The loaded design is drawn at once, so the backs match `Fundo`.
   InstallDesignPictures(g);
   afterLoad(g);
