@@ -76,16 +76,17 @@ class GameFiles {
     static const char* const kNames[] = {"Challenger", "Zé", "Ana Maria", "123456789012345",
                                          "Çà€ ü", "x", "a b"};
     Settings s;
-    s.NroCartas = static_cast<std::uint8_t>(52 - 4 * dice_.below(9));
-    s.NroFichas = 330 * (1 + dice_.below(3));
-    s.QuantasCartas = static_cast<std::uint8_t>(dice_.below(6));
+    s.NroCartas = static_cast<std::uint8_t>(dice_.pick(kDeckSizes));
+    s.NroFichas = dice_.pick(kChipCounts);
+    s.QuantasCartas = static_cast<std::uint8_t>(kExchangeCounts.lowest() +
+                                                dice_.below(kExchangeCounts.count()));
     s.ValorFicha = dice_.oneOf(kValues);
     s.NomePlayer = dice_.oneOf(kNames);
-    s.Fundo = static_cast<std::uint8_t>(1 + 2 * dice_.below(10));
+    s.Fundo = static_cast<std::uint8_t>(dice_.pick(kCardBacks));
     s.FullxCor = dice_.chance(0.5);
     s.TrioXEscada = dice_.chance(0.5);
     s.Limite = dice_.chance(0.5);
-    s.ValorLimite = s.Limite ? 150 : s.NroFichas;
+    s.ValorLimite = s.Limite ? kOpeningLimit : s.NroFichas;
     s.Efeitos = dice_.chance(0.5);
     s.Musica = dice_.chance(0.5);
     return s;
