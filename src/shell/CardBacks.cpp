@@ -75,7 +75,8 @@ void FrmSelFundos_Command1_Click(Game& g) {
 
 void FrmSelFundos_Form_Unload(Game& g) {
   CardBackChooser& c = g.ui.dialogs.FrmSelFundos;
-  g.s.Fundo = static_cast<std::uint8_t>(c.FundoEscolhido == 0 ? 1 : c.FundoEscolhido);
+  g.s.Fundo =
+      static_cast<std::uint8_t>(c.FundoEscolhido == 0 ? kCardBacks.first : c.FundoEscolhido);
   c.form.Visible = false;
 }
 

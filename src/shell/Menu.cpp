@@ -51,7 +51,7 @@ void MnuLimite_Click(Game& g) {
   GameState& s = g.s;
   if (flip(g.ui.main.Menu.MnuLimite)) {
     s.Limite = true;
-    s.ValorLimite = 150;
+    s.ValorLimite = kOpeningLimit;
   } else {
     s.Limite = false;
     s.ValorLimite = s.NroFichas;
@@ -88,6 +88,16 @@ void MnuSair_Click(Game& g) {
   if (g.s.Efeitos || g.s.Musica) closeAllTracks(g);
   // No closing steps: the stored seed stays as it was.
   g.platform.endProgramNow();
+}
+
+void markMenuFromSettings(Game& g) {
+  const GameState& s = g.s;
+  PopupMenu& m = g.ui.main.Menu;
+  m.MnuLimite.Checked = s.Limite;
+  m.MnuFullxCor.Checked = s.FullxCor;
+  m.MnuTrioXEscada.Checked = s.TrioXEscada;
+  m.MnuMusica.Checked = s.Musica;
+  m.MnuEfeitos.Checked = s.Efeitos;
 }
 
 }  // namespace poker

@@ -17,4 +17,8 @@ void MnuMusica_Click(Game& g);
 void MnuEfeitos_Click(Game& g);
 void MnuSair_Click(Game& g);
 
+// Each toggle's check mark from its setting: at start-up, after a new game
+// and after a load. The cheat views' marks belong to the password window.
+void markMenuFromSettings(Game& g);
+
 }  // namespace poker

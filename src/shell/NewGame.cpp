@@ -1,6 +1,7 @@
 #include "shell/NewGame.h"
 
 #include "chips/Chips.h"
+#include "shell/Menu.h"
 #include "state/Game.h"
 #include "table/Startup.h"
 
@@ -11,45 +12,18 @@ namespace poker {
 // cards still on the table stay as they are.
 void MnuNova_Click(Game& g) {
   GameState& s = g.s;
-  MainWindow& w = g.ui.main;
-  PopupMenu& m = w.Menu;
-  s.NroCartas = 52;
-  s.NroFichas = 990;
-  s.QuantasCartas = 4;
-
-  s.Limite = true;
-  m.MnuLimite.Checked = true;
-  s.ValorLimite = 150;
-
-  s.FullxCor = false;
-  m.MnuFullxCor.Checked = false;
-
-  s.TrioXEscada = false;
-  m.MnuTrioXEscada.Checked = false;
-
-  s.ValorFicha = 5.0F;
-  s.Musica = false;
+  PopupMenu& m = g.ui.main.Menu;
+  s.settings() = newGameSettings(s.Fundo);
   s.Trilha = 0;
   s.SomBarajando = 0;
-  m.MnuMusica.Checked = false;
-
-  s.Efeitos = true;
-  m.MnuEfeitos.Checked = true;
-
-  s.NomePlayer = "Challenger";
-
+  markMenuFromSettings(g);
   m.MnuTrapassa.Checked = false;
-
   // The cheat items stay where they are, but unusable until the password
   // is given again.
-  s.VerBaralho = false;
-  m.MnuVerBaralho.Checked = false;
-  m.MnuVerBaralho.Enabled = false;
-
-  s.VerCartas = false;
-  m.MnuVerCartas.Checked = false;
-  m.MnuVerCartas.Enabled = false;
-
+  for (MenuItem* view : {&m.MnuVerBaralho, &m.MnuVerCartas}) {
+    view->Checked = false;
+    view->Enabled = false;
+  }
   RefazMesa(g);
 }
 

@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "state/Settings.h"
+
 namespace poker {
 
 namespace {

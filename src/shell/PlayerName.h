@@ -7,10 +7,6 @@
 
 namespace poker {
 
-constexpr std::string_view kNomePadrao = "Challenger";
-// The most characters a name holds: what the name window's box takes.
-constexpr std::size_t kNomeMaxChars = 15;
-
 // The characters of a text, or nothing when it is not UTF-8.
 std::optional<std::u32string> codePoints(std::string_view utf8);
 
@@ -23,8 +19,8 @@ bool isControl(char32_t c);
 bool showsNothing(std::string_view utf8);
 
 // The name the name window leaves: its text without control characters (a
-// pasted tab or line break), cut to 15 characters, without blanks at either
-// end; "Challenger" when what is left shows nothing.
+// pasted tab or line break), cut to kNomeMaxChars characters, without blanks
+// at either end; kNomePadrao when what is left shows nothing.
 std::string nameFromText(std::string_view text);
 
 }  // namespace poker

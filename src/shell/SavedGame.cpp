@@ -1,8 +1,9 @@
 #include <string>
+#include <utility>
 
 #include "shell/CardBacks.h"
+#include "shell/Menu.h"
 #include "shell/NewGame.h"
-#include "shell/PlayerName.h"
 #include "shell/SavedGameFormat.h"
 #include "state/Game.h"
 
@@ -17,24 +18,13 @@ constexpr const char* kFilter = "Partidas do PokerVORA (*.pokervora);;Todos os a
 // The menu marks and the table after the settings have been loaded.
 void afterLoad(Game& g) {
   GameState& s = g.s;
-  MainWindow& w = g.ui.main;
-  PopupMenu& m = w.Menu;
-  if (s.Limite) {
-    m.MnuLimite.Checked = true;
-    s.ValorLimite = 150;
-  } else {
-    m.MnuLimite.Checked = false;
-  }
-  m.MnuFullxCor.Checked = s.FullxCor;
-  m.MnuTrioXEscada.Checked = s.TrioXEscada;
-  if (s.Musica) {
-    m.MnuMusica.Checked = true;
-  } else {
+  PopupMenu& m = g.ui.main.Menu;
+  if (s.Limite) s.ValorLimite = kOpeningLimit;
+  if (!s.Musica) {
     s.Trilha = 0;
     s.SomBarajando = 0;
-    m.MnuMusica.Checked = false;
   }
-  m.MnuEfeitos.Checked = s.Efeitos;
+  markMenuFromSettings(g);
   if (s.NomePlayer.empty()) s.NomePlayer = kNomePadrao;
   // The view items wait for the password again (which clears their marks);
   // the views themselves stay as they were.
@@ -53,10 +43,10 @@ void MnuSalvar_Click(Game& g) {
   CommonDialogs& dialogs = g.platform.dialogs();
   const std::string path = dialogs.askSaveFile(kSaveTitle, kFilter);
   if (path.empty()) return;
-  const std::string text = writeSavedGame(settingsOf(g.s));
+  const std::string text = writeSavedGame(g.s.settings());
   std::string error;
   // Never write a file that could not be loaded again.
-  if (!readSavedGame(text, error)) {
+  if (!readSavedGame(text, g.s.settings(), error)) {
     dialogs.showMessage(kSaveTitle, "A partida não foi salva: " + error);
     return;
   }
@@ -81,9 +71,9 @@ void MnuCarregar_Click(Game& g) {
     return;
   }
   std::string error;
-  std::optional<SavedSettings> loaded;
+  std::optional<Settings> loaded;
   if (const auto text = g.platform.files().readText(path, kSavedGameMaxBytes, error)) {
-    loaded = readSavedGame(*text, error);
+    loaded = readSavedGame(*text, g.s.settings(), error);
   } else {
     error += ".";
   }
@@ -93,7 +83,7 @@ void MnuCarregar_Click(Game& g) {
                         "Não foi possível carregar a partida de \"" + path + "\": " + error);
     return;
   }
-  applySettings(*loaded, g.s);
+  g.s.settings() = std::move(*loaded);
   // The loaded design is drawn at once, so the backs match `Fundo`.
   InstallDesignPictures(g);
   afterLoad(g);

@@ -2,11 +2,9 @@
 
 #include <array>
 #include <charconv>
-#include <cmath>
 #include <system_error>
 
 #include "shell/PlayerName.h"
-#include "state/GameState.h"
 
 namespace poker {
 
@@ -33,6 +31,8 @@ std::optional<bool> flag(std::string_view v) {
 
 std::string flagText(bool b) { return b ? "1" : "0"; }
 
+constexpr const char* kFlagValues = "0 ou 1";
+
 // The chip value always with "." as the decimal point, whatever the locale,
 // and as few digits as read back to the same float.
 std::string decimalText(float v) {
@@ -41,14 +41,12 @@ std::string decimalText(float v) {
   return std::string(buf.data(), r.ptr);
 }
 
-// Values the money labels can show: finite and below ten million in size.
-bool chipValueFits(float v) { return std::isfinite(v) && std::fabs(v) < 1e7F; }
-
 std::optional<float> decimalNumber(std::string_view v) {
   if (v.empty() || v.front() == '+' || v.front() == ' ') return std::nullopt;
   float x = 0.0F;
   const auto r = std::from_chars(v.data(), v.data() + v.size(), x, std::chars_format::general);
-  if (r.ec != std::errc{} || r.ptr != v.data() + v.size() || !chipValueFits(x)) return std::nullopt;
+  if (r.ec != std::errc{} || r.ptr != v.data() + v.size() || !chipValueShowable(x))
+    return std::nullopt;
   return x;
 }
 
@@ -74,95 +72,122 @@ std::optional<std::string> savedName(std::string_view v) {
   return std::string(v);
 }
 
+// A whole number among the values of `steps`.
+std::optional<int> stepValue(std::string_view v, const Steps& steps) {
+  const auto n = wholeNumber(v);
+  if (!n || !steps.holds(*n)) return std::nullopt;
+  return n;
+}
+
+// The values of `steps` for a message: "330, 660 ou 990".
+std::string oneOf(const Steps& steps) {
+  std::string out;
+  for (int k = 0; k < steps.count(); ++k) {
+    if (k > 0) out += k + 1 == steps.count() ? " ou " : ", ";
+    out += std::to_string(steps.at(k));
+  }
+  return out;
+}
+
 // ---- the keys -------------------------------------------------------------
 
 struct Key {
   const char* name;
-  const char* values;  // the values it takes, for the message
-  bool (*read)(std::string_view v, SavedSettings& out);
+  std::string (*values)();  // the values it takes, for the message
+  bool (*read)(std::string_view v, Settings& out);
   // Nothing for a key that older files hold and a load passes over.
-  std::string (*write)(const SavedSettings& in);
+  std::string (*write)(const Settings& in);
 };
 
 // The settings in the file's order, then the keys only older files hold.
 constexpr std::array<Key, 14> kKeys{{
-    {"NroCartas", "52, 48, 44, 40, 36, 32, 28, 24 ou 20",
-     [](std::string_view v, SavedSettings& o) {
-       const auto n = wholeNumber(v);
-       if (!n || *n < 20 || *n > 52 || *n % 4 != 0) return false;
+    {"NroCartas", [] { return oneOf(kDeckSizes); },
+     [](std::string_view v, Settings& o) {
+       const auto n = stepValue(v, kDeckSizes);
+       if (!n) return false;
        o.NroCartas = static_cast<std::uint8_t>(*n);
        return true;
      },
-     [](const SavedSettings& i) { return std::to_string(i.NroCartas); }},
-    {"NroFichas", "330, 660 ou 990",
-     [](std::string_view v, SavedSettings& o) {
-       const auto n = wholeNumber(v);
-       if (!n || (*n != 330 && *n != 660 && *n != 990)) return false;
+     [](const Settings& i) { return std::to_string(i.NroCartas); }},
+    {"NroFichas", [] { return oneOf(kChipCounts); },
+     [](std::string_view v, Settings& o) {
+       const auto n = stepValue(v, kChipCounts);
+       if (!n) return false;
        o.NroFichas = *n;
        return true;
      },
-     [](const SavedSettings& i) { return std::to_string(i.NroFichas); }},
-    {"QuantasCartas", "0 a 5",
-     [](std::string_view v, SavedSettings& o) {
-       const auto n = wholeNumber(v);
-       if (!n || *n > 5) return false;
+     [](const Settings& i) { return std::to_string(i.NroFichas); }},
+    {"QuantasCartas",
+     [] {
+       return std::to_string(kExchangeCounts.lowest()) + " a " +
+              std::to_string(kExchangeCounts.highest());
+     },
+     [](std::string_view v, Settings& o) {
+       const auto n = stepValue(v, kExchangeCounts);
+       if (!n) return false;
        o.QuantasCartas = static_cast<std::uint8_t>(*n);
        return true;
      },
-     [](const SavedSettings& i) { return std::to_string(i.QuantasCartas); }},
-    {"ValorFicha", "um número com ponto decimal, menor que 10000000 em valor absoluto",
-     [](std::string_view v, SavedSettings& o) {
+     [](const Settings& i) { return std::to_string(i.QuantasCartas); }},
+    {"ValorFicha",
+     [] {
+       return "um número com ponto decimal, menor que " +
+              std::to_string(static_cast<long>(kChipValueBound)) + " em valor absoluto";
+     },
+     [](std::string_view v, Settings& o) {
        const auto x = decimalNumber(v);
        if (!x) return false;
        o.ValorFicha = *x;
        return true;
      },
-     [](const SavedSettings& i) { return decimalText(i.ValorFicha); }},
-    {"NomePlayer", "até 15 caracteres, sem espaços nas pontas",
-     [](std::string_view v, SavedSettings& o) {
+     [](const Settings& i) { return decimalText(i.ValorFicha); }},
+    {"NomePlayer",
+     [] { return "até " + std::to_string(kNomeMaxChars) + " caracteres, sem espaços nas pontas"; },
+     [](std::string_view v, Settings& o) {
        auto name = savedName(v);
        if (!name) return false;
        o.NomePlayer = std::move(*name);
        return true;
      },
-     [](const SavedSettings& i) { return i.NomePlayer; }},
-    {"Fundo", "1, 3, 5, 7, 9, 11, 13, 15, 17 ou 19",
-     [](std::string_view v, SavedSettings& o) {
-       const auto n = wholeNumber(v);
-       if (!n || *n < 1 || *n > 19 || *n % 2 == 0) return false;
+     [](const Settings& i) { return i.NomePlayer; }},
+    {"Fundo", [] { return oneOf(kCardBacks); },
+     [](std::string_view v, Settings& o) {
+       const auto n = stepValue(v, kCardBacks);
+       if (!n) return false;
        o.Fundo = static_cast<std::uint8_t>(*n);
        return true;
      },
-     [](const SavedSettings& i) { return std::to_string(i.Fundo); }},
+     [](const Settings& i) { return std::to_string(i.Fundo); }},
 #define POKER_FLAG_KEY(field)                                                      \
-  {#field, "0 ou 1",                                                               \
-   [](std::string_view v, SavedSettings& o) {                                      \
+  {#field, [] { return std::string(kFlagValues); },                                \
+   [](std::string_view v, Settings& o) {                                           \
      const auto b = flag(v);                                                       \
      if (!b) return false;                                                         \
      o.field = *b;                                                                 \
      return true;                                                                  \
    },                                                                              \
-   [](const SavedSettings& i) { return flagText(i.field); }}
+   [](const Settings& i) { return flagText(i.field); }}
     POKER_FLAG_KEY(FullxCor),
     POKER_FLAG_KEY(TrioXEscada),
     POKER_FLAG_KEY(Limite),
     // Checked against Limite once the whole file has been read.
-    {"ValorLimite", "150 com Limite=1; senão 330, 660 ou 990",
-     [](std::string_view v, SavedSettings& o) {
+    {"ValorLimite",
+     [] { return std::to_string(kOpeningLimit) + " com Limite=1; senão " + oneOf(kChipCounts); },
+     [](std::string_view v, Settings& o) {
        const auto n = wholeNumber(v);
-       if (!n || (*n != 150 && *n != 330 && *n != 660 && *n != 990)) return false;
+       if (!n || (*n != kOpeningLimit && !kChipCounts.holds(*n))) return false;
        o.ValorLimite = *n;
        return true;
      },
-     [](const SavedSettings& i) { return std::to_string(i.ValorLimite); }},
+     [](const Settings& i) { return std::to_string(i.ValorLimite); }},
     POKER_FLAG_KEY(Efeitos),
     POKER_FLAG_KEY(Musica),
 #undef POKER_FLAG_KEY
     // The deck and card views, which older files hold: read, and left alone.
-    {"VerBaralho", "0 ou 1", [](std::string_view v, SavedSettings&) { return flag(v).has_value(); },
-     nullptr},
-    {"VerCartas", "0 ou 1", [](std::string_view v, SavedSettings&) { return flag(v).has_value(); },
-     nullptr},
+    {"VerBaralho", [] { return std::string(kFlagValues); },
+     [](std::string_view v, Settings&) { return flag(v).has_value(); }, nullptr},
+    {"VerCartas", [] { return std::string(kFlagValues); },
+     [](std::string_view v, Settings&) { return flag(v).has_value(); }, nullptr},
 }};
 
 constexpr std::size_t kValorLimite = 9;
@@ -217,27 +242,7 @@ std::string headerFault(std::string_view l) {
 
 }  // namespace
 
-SavedSettings settingsOf(const GameState& s) {
-  return {s.NroCartas, s.NroFichas, s.QuantasCartas, s.ValorFicha,  s.NomePlayer, s.Fundo,
-          s.FullxCor,  s.TrioXEscada, s.Limite,       s.ValorLimite, s.Efeitos,    s.Musica};
-}
-
-void applySettings(const SavedSettings& in, GameState& s) {
-  s.NroCartas = in.NroCartas;
-  s.NroFichas = in.NroFichas;
-  s.QuantasCartas = in.QuantasCartas;
-  s.ValorFicha = in.ValorFicha;
-  s.NomePlayer = in.NomePlayer;
-  s.Fundo = in.Fundo;
-  s.FullxCor = in.FullxCor;
-  s.TrioXEscada = in.TrioXEscada;
-  s.Limite = in.Limite;
-  s.ValorLimite = in.ValorLimite;
-  s.Efeitos = in.Efeitos;
-  s.Musica = in.Musica;
-}
-
-std::string writeSavedGame(const SavedSettings& settings) {
+std::string writeSavedGame(const Settings& settings) {
   std::string text(kSavedGameHeader);
   text += '\n';
   for (const Key& k : kKeys) {
@@ -246,14 +251,15 @@ std::string writeSavedGame(const SavedSettings& settings) {
   return text;
 }
 
-std::optional<SavedSettings> readSavedGame(std::string_view text, std::string& error) {
+std::optional<Settings> readSavedGame(std::string_view text, const Settings& base,
+                                      std::string& error) {
   // A byte-order mark some editors put in front of UTF-8 text.
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
   if (text.empty()) {
     error = "o arquivo está vazio.";
     return std::nullopt;
   }
-  SavedSettings out;
+  Settings out = base;
   std::array<int, kKeys.size()> seenAt{};  // the line of each setting, 0 = not yet
   int line = 0;
   while (!text.empty()) {
@@ -290,7 +296,7 @@ std::optional<SavedSettings> readSavedGame(std::string_view text, std::string& e
     seenAt[k] = line;
     if (!kKeys[k].read(value, out)) {
       error = lineNo(line) + "o valor " + shown(value) + " de " + kKeys[k].name +
-              " está fora dos valores aceitos (" + kKeys[k].values + ").";
+              " está fora dos valores aceitos (" + kKeys[k].values() + ").";
       return std::nullopt;
     }
   }
@@ -300,12 +306,12 @@ std::optional<SavedSettings> readSavedGame(std::string_view text, std::string& e
       return std::nullopt;
     }
   }
-  // With the limit on the opening limit is always 150; off, it is the chips
-  // per player of when it was switched off.
-  if (out.Limite != (out.ValorLimite == 150)) {
+  // With the limit on, the opening limit is kOpeningLimit; off, it is the
+  // chips per player of when it was switched off.
+  if (out.Limite != (out.ValorLimite == kOpeningLimit)) {
     error = lineNo(seenAt[kValorLimite]) + "ValorLimite=" + std::to_string(out.ValorLimite) +
-            " não combina com Limite=" + flagText(out.Limite) + " (" + kKeys[kValorLimite].values +
-            ").";
+            " não combina com Limite=" + flagText(out.Limite) + " (" +
+            kKeys[kValorLimite].values() + ").";
     return std::nullopt;
   }
   return out;

@@ -15,12 +15,7 @@ namespace poker {
 
 namespace {
 
-constexpr float kValorFichaPadrao = 5.0F;
 constexpr const char* kValorPattern = "#,##0.00";
-
-// A chip value the money labels cannot show ("##,###,##0.00" of a whole
-// rack) is no better than text that is not a number.
-bool chipValueShowable(double v) { return std::isfinite(v) && std::fabs(v) < 1e7; }
 
 }  // namespace
 
@@ -62,7 +57,7 @@ void MnuNome_Click(Game& g) {
   g.ui.main.LabelPlayerCaption[0].Caption = g.s.NomePlayer;
 }
 
-// ---- deck size: 52, 48, ... 20, then 52 again
+// ---- deck size: the sizes of kDeckSizes in turn
 
 void FrmNumerodeCartas_Form_Activate(Game& g) {
   g.ui.dialogs.FrmNumerodeCartas.Copia = g.s.NroCartas;
@@ -71,8 +66,7 @@ void FrmNumerodeCartas_Form_Activate(Game& g) {
 
 void FrmNumerodeCartas_Command1_Click(Game& g) {
   int& copia = g.ui.dialogs.FrmNumerodeCartas.Copia;
-  if (copia == 20) copia = 56;
-  copia -= 4;
+  copia = kDeckSizes.after(copia);
   MostraNumeroCartas(g, copia);
 }
 
@@ -85,14 +79,15 @@ void FrmNumerodeCartas_Form_Unload(Game& g) {
 void MostraNumeroCartas(Game& g, int n) {
   // The ranks a deck of n cards holds, from its lowest up to the ace.
   static constexpr std::string_view kRanks = "2 3 4 5 6 7 8 9 10 J Q K AS ";
-  if (n < 20 || n > 52 || n % 4 != 0) return;
+  if (!kDeckSizes.holds(n)) return;
   CountDialog& d = g.ui.dialogs.FrmNumerodeCartas;
   d.Label1.Caption = std::to_string(n);
   // Each four cards fewer drop the lowest rank: one digit and its blank.
-  d.Label2.Caption = std::string(kRanks.substr(static_cast<std::size_t>(52 - n) / 2));
+  d.Label2.Caption =
+      std::string(kRanks.substr(static_cast<std::size_t>(kDeckSizes.highest() - n) / 2));
 }
 
-// ---- chips per player: 330, 660, 990, then 330 again
+// ---- chips per player: the counts of kChipCounts in turn
 
 void FrmNumerodeFichas_Form_Activate(Game& g) {
   g.ui.dialogs.FrmNumerodeFichas.Copia = g.s.NroFichas;
@@ -101,8 +96,7 @@ void FrmNumerodeFichas_Form_Activate(Game& g) {
 
 void FrmNumerodeFichas_Command1_Click(Game& g) {
   int& copia = g.ui.dialogs.FrmNumerodeFichas.Copia;
-  if (copia == 990) copia = 0;
-  copia += 330;
+  copia = kChipCounts.after(copia);
   MostraNumeroFichas(g, copia);
 }
 
@@ -113,7 +107,7 @@ void FrmNumerodeFichas_Form_Unload(Game& g) {
 }
 
 void MostraNumeroFichas(Game& g, int n) {
-  if (n != 330 && n != 660 && n != 990) return;
+  if (!kChipCounts.holds(n)) return;
   // Four stacks of equal height: 1, 5, 10 and 50.
   const std::string each = std::to_string(n / 66);
   CountDialog& d = g.ui.dialogs.FrmNumerodeFichas;
@@ -121,7 +115,7 @@ void MostraNumeroFichas(Game& g, int n) {
   d.Label2.Caption = "(" + each + "=1) (" + each + "=5) (" + each + "=10) (" + each + "=50)";
 }
 
-// ---- cards the player may exchange: 5, 4, ... 0, then 5 again
+// ---- cards the player may exchange: the counts of kExchangeCounts in turn
 
 void FrmQuantasCartas_Form_Activate(Game& g) {
   g.ui.dialogs.FrmQuantasCartas.Copia = g.s.QuantasCartas;
@@ -130,8 +124,7 @@ void FrmQuantasCartas_Form_Activate(Game& g) {
 
 void FrmQuantasCartas_Command1_Click(Game& g) {
   int& copia = g.ui.dialogs.FrmQuantasCartas.Copia;
-  if (copia == 0) copia = 6;
-  copia -= 1;
+  copia = kExchangeCounts.after(copia);
   MostraQuantasCartas(g, copia);
 }
 

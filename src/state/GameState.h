@@ -5,26 +5,19 @@
 #include <cstdint>
 #include <string>
 
+#include "state/Settings.h"
 #include "state/Types.h"
 
 namespace poker {
 
-struct GameState {
-  // Settings: written at start-up and otherwise only between hands.
-  std::uint8_t NroCartas = 0;
-  int NroFichas = 0;
-  std::uint8_t QuantasCartas = 0;
-  float ValorFicha = 0.0F;
-  std::string NomePlayer;
-  std::uint8_t Fundo = 0;
-  bool FullxCor = false;
-  bool TrioXEscada = false;
-  bool Limite = false;
-  int ValorLimite = 0;
-  bool Efeitos = false;
-  bool Musica = false;
-  bool VerBaralho = false;
-  bool VerCartas = false;
+// The settings come first, as their own record (state/Settings.h): the
+// defaults, the menu and the saved game handle them whole, while every
+// procedure reads them by name, `s.NroCartas`.
+struct GameState : Settings {
+  Settings& settings() { return *this; }
+  const Settings& settings() const { return *this; }
+
+  // Set while a saved game is being loaded.
   Dynamic<bool> Carregando;
 
   // Deck and hands, indexed from 1 as the game counts them (slot 0 unused).

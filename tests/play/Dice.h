@@ -21,6 +21,11 @@ class Dice {
   const T& oneOf(const T (&items)[N]) {
     return items[below(static_cast<int>(N))];
   }
+  // One of a setting's values (state/Settings.h), in the order they list.
+  template <class Steps>
+  int pick(const Steps& steps) {
+    return steps.at(below(steps.count()));
+  }
 
  private:
   std::uint64_t state_;

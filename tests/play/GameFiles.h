@@ -19,10 +19,11 @@ namespace poker::play {
 class GameFiles {
  public:
   // A file to load and what it should load as (nothing: it must be refused,
-  // or it may go either way when `certain` is false).
+  // or it may go either way when `certain` is false). A file holds no cheat
+  // views: a load leaves them as they were.
   struct Pick {
     std::string path;  // "": the file window cancelled
-    std::optional<SavedSettings> expected;
+    std::optional<Settings> expected;
     bool certain = true;
   };
 
@@ -44,7 +45,7 @@ class GameFiles {
       default: good = true; return folder() + "/salva" + std::to_string(++count_) + ".pokervora";
     }
   }
-  void saved(const std::string& path, const SavedSettings& s) { saved_[path] = s; }
+  void saved(const std::string& path, const Settings& s) { saved_[path] = s; }
 
   Pick loadPick() {
     switch (dice_.below(12)) {
@@ -60,7 +61,7 @@ class GameFiles {
         }
         [[fallthrough]];
       case 5: {
-        const SavedSettings s = randomSettings();
+        const Settings s = randomSettings();
         return {write(writeSavedGame(s)), s};
       }
       case 6: return {write(garbage())};
@@ -70,21 +71,22 @@ class GameFiles {
   }
 
   // Settings within their values, as a good file holds them.
-  SavedSettings randomSettings() {
+  Settings randomSettings() {
     static const float kValues[] = {5.0F, 0.01F, 2.5F, 1000.0F, -3.0F, 0.0F, 9999999.0F, 123.45F};
     static const char* const kNames[] = {"Challenger", "Zé", "Ana Maria", "123456789012345",
                                          "Çà€ ü", "x", "a b"};
-    SavedSettings s;
-    s.NroCartas = static_cast<std::uint8_t>(52 - 4 * dice_.below(9));
-    s.NroFichas = 330 * (1 + dice_.below(3));
-    s.QuantasCartas = static_cast<std::uint8_t>(dice_.below(6));
+    Settings s;
+    s.NroCartas = static_cast<std::uint8_t>(dice_.pick(kDeckSizes));
+    s.NroFichas = dice_.pick(kChipCounts);
+    s.QuantasCartas = static_cast<std::uint8_t>(kExchangeCounts.lowest() +
+                                                dice_.below(kExchangeCounts.count()));
     s.ValorFicha = dice_.oneOf(kValues);
     s.NomePlayer = dice_.oneOf(kNames);
-    s.Fundo = static_cast<std::uint8_t>(1 + 2 * dice_.below(10));
+    s.Fundo = static_cast<std::uint8_t>(dice_.pick(kCardBacks));
     s.FullxCor = dice_.chance(0.5);
     s.TrioXEscada = dice_.chance(0.5);
     s.Limite = dice_.chance(0.5);
-    s.ValorLimite = s.Limite ? 150 : s.NroFichas;
+    s.ValorLimite = s.Limite ? kOpeningLimit : s.NroFichas;
     s.Efeitos = dice_.chance(0.5);
     s.Musica = dice_.chance(0.5);
     return s;
@@ -147,7 +149,7 @@ class GameFiles {
 
   Dice& dice_;
   std::optional<QTemporaryDir> dir_;
-  std::map<std::string, SavedSettings> saved_;
+  std::map<std::string, Settings> saved_;
   int count_ = 0;
 };
 

@@ -7,7 +7,6 @@
 // showdown waits for him. Header-only: the random-play test and the hands
 // benchmark both use it.
 #include <array>
-#include <cmath>
 #include <span>
 #include <string>
 
@@ -147,18 +146,16 @@ inline std::string tableFault(Game& g) { return tableFault(g, 2 * g.s.NroFichas)
 // Every setting within the values its dialog, its menu item or a saved game
 // can give it.
 inline std::string settingsFault(const GameState& s) {
-  if (s.NroCartas < 20 || s.NroCartas > 52 || s.NroCartas % 4 != 0)
-    return "NroCartas is " + std::to_string(s.NroCartas);
-  if (s.NroFichas != 330 && s.NroFichas != 660 && s.NroFichas != 990)
-    return "NroFichas is " + std::to_string(s.NroFichas);
-  if (s.QuantasCartas > 5) return "QuantasCartas is " + std::to_string(s.QuantasCartas);
-  if (!std::isfinite(s.ValorFicha) || std::fabs(s.ValorFicha) >= 1e7F)
-    return "ValorFicha is " + std::to_string(s.ValorFicha);
-  if (s.Fundo < 1 || s.Fundo > 19 || s.Fundo % 2 == 0) return "Fundo is " + std::to_string(s.Fundo);
+  if (!kDeckSizes.holds(s.NroCartas)) return "NroCartas is " + std::to_string(s.NroCartas);
+  if (!kChipCounts.holds(s.NroFichas)) return "NroFichas is " + std::to_string(s.NroFichas);
+  if (!kExchangeCounts.holds(s.QuantasCartas))
+    return "QuantasCartas is " + std::to_string(s.QuantasCartas);
+  if (!chipValueShowable(s.ValorFicha)) return "ValorFicha is " + std::to_string(s.ValorFicha);
+  if (!kCardBacks.holds(s.Fundo)) return "Fundo is " + std::to_string(s.Fundo);
   const std::string& name = s.NomePlayer;
   std::size_t chars = 0;
   for (char c : name) chars += (static_cast<unsigned char>(c) & 0xC0U) != 0x80U;
-  if (chars < 1 || chars > 15 || name.front() == ' ' || name.back() == ' ')
+  if (chars < 1 || chars > kNomeMaxChars || name.front() == ' ' || name.back() == ' ')
     return "NomePlayer is \"" + name + "\"";
   return {};
 }

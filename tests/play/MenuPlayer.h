@@ -171,7 +171,7 @@ class MenuPlayer {
     GameState& s = g_.s;
     auto& messages = platform_.dialogs_.messages;
     const std::size_t messagesBefore = messages.size();
-    const SavedSettings settingsBefore = settingsOf(s);
+    const Settings settingsBefore = s.settings();
     const std::string chipsBefore = chipState(s);
     const bool carregandoBefore = s.Carregando;
     bool dealt = item.handler == MnuNova_Click ||
@@ -203,13 +203,13 @@ class MenuPlayer {
           load.path.empty() ? ++report.loadsCancelled : ++report.loadsBad;
           if (!message) fail("a load that did nothing says nothing");
           if (load.certain && load.expected) fail("a good file is refused: " + messages.back());
-          if (!(settingsOf(s) == settingsBefore) || chipState(s) != chipsBefore ||
+          if (!(s.settings() == settingsBefore) || chipState(s) != chipsBefore ||
               s.Carregando != carregandoBefore)
             fail("a refused load changed the game: " + messages.back());
         } else {
           ++report.loadsGood;
           if (load.certain && !load.expected) fail("a bad file is loaded: " + load.path);
-          if (load.expected && !(settingsOf(s) == *load.expected))
+          if (load.expected && !(s.settings() == withViewsOf(*load.expected, settingsBefore)))
             fail("a load gives other settings than its file's: " + load.path);
           dealt = true;
         }
@@ -236,10 +236,17 @@ class MenuPlayer {
     std::ifstream in(path, std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::string error;
-    const std::optional<SavedSettings> back = readSavedGame(text, error);
-    if (!back || !(*back == settingsOf(g_.s)))
+    const std::optional<Settings> back = readSavedGame(text, g_.s.settings(), error);
+    if (!back || !(*back == g_.s.settings()))
       fail("a saved file does not read back as the game's settings: " + path + " " + error);
     files_.saved(path, *back);
+  }
+
+  // A file's settings with the cheat views of `views`, which a load leaves alone.
+  static Settings withViewsOf(Settings file, const Settings& views) {
+    file.VerBaralho = views.VerBaralho;
+    file.VerCartas = views.VerCartas;
+    return file;
   }
 
   static bool opensDialog(const Item& item) {

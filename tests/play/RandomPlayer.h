@@ -212,12 +212,12 @@ class RandomGame {
     IniciaPadroes(g);
     GameState& s = g.s;
     if (dice_.chance(0.5)) {
-      static constexpr std::array<int, 3> kChips = {330, 660, 990};
-      s.NroFichas = kChips[static_cast<std::size_t>(dice_.below(3))];
-      s.NroCartas = static_cast<std::uint8_t>(52 - 4 * dice_.below(9));
-      s.QuantasCartas = static_cast<std::uint8_t>(dice_.below(6));
+      s.NroFichas = dice_.pick(kChipCounts);
+      s.NroCartas = static_cast<std::uint8_t>(dice_.pick(kDeckSizes));
+      s.QuantasCartas = static_cast<std::uint8_t>(kExchangeCounts.lowest() +
+                                                  dice_.below(kExchangeCounts.count()));
       s.Limite = dice_.chance(0.5);
-      s.ValorLimite = s.Limite ? 150 : s.NroFichas;
+      s.ValorLimite = s.Limite ? kOpeningLimit : s.NroFichas;
       s.Efeitos = dice_.chance(0.5);
       s.Musica = s.Efeitos && dice_.chance(0.5);
       s.VerBaralho = dice_.chance(0.2);

@@ -64,7 +64,7 @@ struct SavedGame : GameFixture {
   // the racks, the deck, the window and the sound sent.
   std::string snapshot() {
     std::ostringstream o;
-    o << writeSavedGame(settingsOf(s));
+    o << writeSavedGame(s.settings());
     o << "Carregando " << s.Carregando.empty() << s.Carregando.get() << "\n";
     for (const auto& e : w.Menu.Tree())
       o << e.item->Caption << " " << e.item->Checked << e.item->Visible << e.item->Enabled << "\n";
@@ -81,8 +81,9 @@ struct SavedGame : GameFixture {
   }
 };
 
-// A game unlike both the start-up and the new-game settings in every setting.
-const SavedSettings kOdd{32,    660,   2,   2.5F, "Zé da Silva", 13,
+// A game unlike both the start-up and the new-game settings in every setting
+// a file holds.
+const Settings kOdd{32,    660,   2,   2.5F, "Zé da Silva", 13,
                          true,  false, false, 330, true,         true};
 
 const char* const kOddText =
@@ -101,16 +102,16 @@ std::string withLine(std::string text, const std::string& key, const std::string
 TEST(SavedGameFormat, WritesOneReadableLinePerSettingAndReadsItBack) {
   EXPECT_EQ(writeSavedGame(kOdd), kOddText);
   std::string error;
-  EXPECT_EQ(readSavedGame(kOddText, error), kOdd) << error;
+  EXPECT_EQ(readSavedGame(kOddText, {}, error), kOdd) << error;
 }
 
 TEST(SavedGameFormat, ChipValuesSurviveTheTripExactly) {
   for (float v : {5.0F, 2.5F, 0.1F, -3.0F, 9999999.0F, -9999999.0F, 1e-7F, 123456.79F,
                   std::numeric_limits<float>::denorm_min()}) {
-    SavedSettings st = kOdd;
+    Settings st = kOdd;
     st.ValorFicha = v;
     std::string error;
-    const auto back = readSavedGame(writeSavedGame(st), error);
+    const auto back = readSavedGame(writeSavedGame(st), {}, error);
     ASSERT_TRUE(back) << v << ": " << error;
     EXPECT_EQ(back->ValorFicha, v);
   }
@@ -126,7 +127,46 @@ TEST(SavedGameFormat, AcceptsWhatOtherEditorsLeave) {
   shuffled = "PokerVORA partida 1\n" + shuffled;
   for (const std::string& text : {"\xEF\xBB\xBF" + std::string(kOddText), crlf, shuffled}) {
     std::string error;
-    EXPECT_EQ(readSavedGame(text, error), kOdd) << error;
+    EXPECT_EQ(readSavedGame(text, {}, error), kOdd) << error;
+  }
+}
+
+// The message of a value out of range spells out every value the setting takes.
+TEST(SavedGameFormat, ARefusalListsTheValuesTheSettingTakes) {
+  const struct {
+    const char* line;
+    const char* says;
+  } cases[] = {
+      {"NroCartas=50",
+       "linha 2: o valor \"50\" de NroCartas está fora dos valores aceitos (52, 48, 44, 40, 36, "
+       "32, 28, 24 ou 20)."},
+      {"NroFichas=1320",
+       "linha 3: o valor \"1320\" de NroFichas está fora dos valores aceitos (330, 660 ou 990)."},
+      {"QuantasCartas=6",
+       "linha 4: o valor \"6\" de QuantasCartas está fora dos valores aceitos (0 a 5)."},
+      {"ValorFicha=1e7",
+       "linha 5: o valor \"1e7\" de ValorFicha está fora dos valores aceitos (um número com "
+       "ponto decimal, menor que 10000000 em valor absoluto)."},
+      {"NomePlayer=Abcdefghijklmnop",
+       "linha 6: o valor \"Abcdefghijklmnop\" de NomePlayer está fora dos valores aceitos (até "
+       "15 caracteres, sem espaços nas pontas)."},
+      {"Fundo=20",
+       "linha 7: o valor \"20\" de Fundo está fora dos valores aceitos (1, 3, 5, 7, 9, 11, 13, "
+       "15, 17 ou 19)."},
+      {"FullxCor=2", "linha 8: o valor \"2\" de FullxCor está fora dos valores aceitos (0 ou 1)."},
+      {"ValorLimite=500",
+       "linha 11: o valor \"500\" de ValorLimite está fora dos valores aceitos (150 com "
+       "Limite=1; senão 330, 660 ou 990)."},
+      {"ValorLimite=150",
+       "linha 11: ValorLimite=150 não combina com Limite=0 (150 com Limite=1; senão 330, 660 ou "
+       "990)."},
+  };
+  for (const auto& c : cases) {
+    const std::string line = c.line;
+    std::string error;
+    const std::string key = line.substr(0, line.find('='));
+    EXPECT_FALSE(readSavedGame(withLine(kOddText, key, line), {}, error));
+    EXPECT_EQ(error, c.says);
   }
 }
 
@@ -135,9 +175,9 @@ TEST(SavedGameFormat, NamesCountCharactersNotBytes) {
       {"ÁÉÍÓÚáéíóúÇçÃõ!", true}, {"ÁÉÍÓÚáéíóúÇçÃõ!!", false}, {"A", true}, {"Zé  Maria", true}};
   for (const auto& [name, good] : names) {
     std::string error;
-    SavedSettings st = kOdd;
+    Settings st = kOdd;
     st.NomePlayer = name;
-    const auto back = readSavedGame(writeSavedGame(st), error);
+    const auto back = readSavedGame(writeSavedGame(st), {}, error);
     EXPECT_EQ(back.has_value(), good) << name << ": " << error;
     if (back) {
       EXPECT_EQ(back->NomePlayer, name);
@@ -148,7 +188,7 @@ TEST(SavedGameFormat, NamesCountCharactersNotBytes) {
 // ---- save -----------------------------------------------------------------
 
 TEST_F(SavedGame, SaveWritesTheSettingsAndClearsCarregando) {
-  applySettings(kOdd, s);
+  s.settings() = kOdd;
   s.Carregando = true;
   save(path("a.pokervora"));
   EXPECT_EQ(platform.dialogs_.asked, std::vector<std::string>{"Salvar a partida"});
@@ -218,7 +258,7 @@ TEST_F(SavedGame, NeverSavesWhatCouldNotBeLoaded) {
 // ---- load -----------------------------------------------------------------
 
 TEST_F(SavedGame, RoundTripRestoresEverySettingMarkAndARebuiltTable) {
-  applySettings(kOdd, s);
+  s.settings() = kOdd;
   save(path("a.pokervora"));
 
   MnuNova_Click(game);
@@ -229,7 +269,7 @@ TEST_F(SavedGame, RoundTripRestoresEverySettingMarkAndARebuiltTable) {
 
   EXPECT_TRUE(platform.dialogs_.messages.empty()) << platform.dialogs_.messages[0];
   EXPECT_EQ(platform.dialogs_.asked.back(), "Carregar a partida");
-  EXPECT_EQ(settingsOf(s), kOdd);
+  EXPECT_EQ(s.settings(), kOdd);
   EXPECT_TRUE(s.Carregando);
   const PopupMenu& m = w.Menu;
   struct Mark {
@@ -281,7 +321,10 @@ TEST_F(SavedGame, ALoadLeavesTheViewsAsTheyAre) {
     s.VerCartas = c.verCartas;
     load(path(c.file));
     ASSERT_TRUE(platform.dialogs_.messages.empty()) << platform.dialogs_.messages[0];
-    EXPECT_EQ(settingsOf(s), kOdd);
+    Settings want = kOdd;
+    want.VerBaralho = c.verBaralho;
+    want.VerCartas = c.verCartas;
+    EXPECT_EQ(s.settings(), want);
     EXPECT_EQ(s.VerBaralho, c.verBaralho);
     EXPECT_EQ(s.VerCartas, c.verCartas);
     EXPECT_EQ(w.Frm_Principal.Width, c.width);
@@ -357,7 +400,8 @@ TEST_F(SavedGame, EveryValueTheSettingWindowsTakeSaves) {
     ASSERT_TRUE(platform.dialogs_.messages.empty())
         << "[" << typed << "] " << platform.dialogs_.messages[0];
     std::string error;
-    EXPECT_EQ(readSavedGame(readFile(path("n.pokervora")), error), settingsOf(s)) << error;
+    EXPECT_EQ(readSavedGame(readFile(path("n.pokervora")), s.settings(), error), s.settings())
+        << error;
   }
   s.NroMao = 2;  // chip values count only before the second hand
   const std::string values[] = {"5,00", "2.5", " 7 ", "abc", "-3", "", "0", "-0", "9999999",

@@ -311,7 +311,7 @@ TEST_F(DialogSkin, APastedNameLosesItsControlCharacters) {
 // as markup.
 TEST_F(DialogSkin, AMessageShowsTheTextItQuotesAsItIs) {
   std::string error;
-  ASSERT_FALSE(readSavedGame("PokerVORA partida 1\nNroCartas=<b>5</b><i>2</i>\n", error));
+  ASSERT_FALSE(readSavedGame("PokerVORA partida 1\nNroCartas=<b>5</b><i>2</i>\n", {}, error));
   const QString said = QString::fromStdString("Não foi possível carregar a partida: " + error);
   ASSERT_TRUE(said.contains(QStringLiteral("<b>5</b><i>2</i>")));
   QString shown;
