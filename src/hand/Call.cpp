@@ -11,6 +11,7 @@
 #include "opponent/Blocks.h"
 #include "opponent/Turns.h"
 #include "state/Game.h"
+#include "state/Phase.h"
 #include "table/Exchange.h"
 #include "talk/Captions.h"
 
@@ -85,7 +86,7 @@ void callOpening(Game& g) {
   }
   tidyPlayerRack(g);
   // The computer draws first after a call, whoever holds the initiative.
-  s.Jogosessao = "20";
+  s.Jogosessao = kPhaseExchange;
   TrocaCartasPoker(g);
   s.PokerJaTrocou = true;
   PedeCartasPlayer(g);
@@ -127,7 +128,7 @@ void callFinal(Game& g) {
   tidyPlayerRack(g);
   // The tidy and a pile taken back enable the rack again: it is locked once
   // more, after them, so that only "&Confrontar" answers at the showdown.
-  g.s.Jogosessao = "40";
+  g.s.Jogosessao = kPhaseShowdown;
   putAwayBetting(g);
   MostraConfronto(g);
 }

@@ -7,6 +7,7 @@
 #include "hand/Showdown.h"
 #include "opponent/Blocks.h"
 #include "state/Game.h"
+#include "state/Phase.h"
 #include "table/Startup.h"
 #include "talk/Captions.h"
 #include "talk/Sound.h"
@@ -21,7 +22,7 @@ void CmdSair_Click(Game& g, int Index) {
     return;
   }
   const bool betting = Index == 0 && FaseDeAposta(s);
-  const bool exchange = Index == 1 && phaseNumber(s) == 20;
+  const bool exchange = Index == 1 && isExchange(s);
   if (!betting && !exchange) return;
   MostraLeyenda(g, false, "EUDESISTI", 0);
   MostraLeyenda(g, true, "Clean", 0);
@@ -39,14 +40,14 @@ void CmdSair_Click(Game& g, int Index) {
   // The fold gives the hand to the computer: a tie it replayed is settled,
   // and "&Mais UMA" collects the table for the computer.
   s.JogoEmpatado = false;
-  s.Jogosessao = "50";
+  s.Jogosessao = kPhaseBetweenHands;
   FimDeMao(g, {"Que Peninha, Meu Garotão...!,", "Quer uma outra chance...?", "Vai Embora ???"});
 }
 
 void CmdMaisUma_Click(Game& g) {
   GameState& s = g.s;
   MainWindow& w = g.ui.main;
-  if (phaseNumber(s) != 50) return;
+  if (!isBetweenHands(s)) return;
   w.FraMaisUma.Visible = false;
   w.FraMaisUma.Enabled = false;
   w.LabelPokerMensagem.Caption.clear();

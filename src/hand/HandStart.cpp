@@ -5,6 +5,7 @@
 #include "chips/Chips.h"
 #include "opponent/Turns.h"
 #include "state/Game.h"
+#include "state/Phase.h"
 #include "table/CardDisplay.h"
 #include "table/Initiative.h"
 #include "table/PlayerTurn.h"
@@ -44,7 +45,7 @@ void NovaMao(Game& g) {
   w.Timer1.SetEnabled(true);
   MostraLeyenda(g, true, "Clean", 0);
   MostraLeyenda(g, false, "Clean", 0);
-  s.Jogosessao = "0";
+  s.Jogosessao = kPhaseDealing;
   w.FraApostaPlayer.Visible = false;
   w.FraApostaPlayer.Enabled = false;
   for (PictureBox& stack : w.PicFichasPlayer) stack.Enabled = false;
@@ -63,7 +64,7 @@ void NovaMao(Game& g) {
   MostraCartas(g, false, true, true, false);
   if (s.VerBaralho) MostraBaralho(g, true, false);
 
-  s.Jogosessao = "10";
+  s.Jogosessao = kPhaseOpening;
   s.PokerAposta1 = s.PokerAposta2 = s.PokerAposta3 = 0;
   s.PokerApostaFinal = s.PokerApostaFinal2 = 0;
   s.PlayerAposta1 = s.PlayerAposta2 = s.PlayerAposta3 = 0;

@@ -5,18 +5,6 @@
 
 namespace poker {
 
-int phaseNumber(const GameState& s) { return static_cast<int>(s.Jogosessao.number()); }
-
-bool isOpeningRound(const GameState& s) {
-  const int v = phaseNumber(s);
-  return v >= 10 && v < 20;
-}
-
-bool isFinalRound(const GameState& s) {
-  const int v = phaseNumber(s);
-  return v >= 30 && v < 40;
-}
-
 void reBet(Game& g, int Fichas) { FichasToMesa(g, false, Fichas, true); }
 
 void takeBackPile(Game& g) {

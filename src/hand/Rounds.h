@@ -2,12 +2,6 @@
 // Small steps that the player's buttons share.
 namespace poker {
 class Game;
-struct GameState;
-
-// The phase code read as a number.
-int phaseNumber(const GameState& s);
-bool isOpeningRound(const GameState& s);  // "10" to "19"
-bool isFinalRound(const GameState& s);    // "30" to "39"
 
 // The player's chips join his pile on the table.
 void reBet(Game& g, int Fichas);

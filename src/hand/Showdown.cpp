@@ -10,6 +10,7 @@
 #include "opponent/Blocks.h"
 #include "rules/Rules.h"
 #include "state/Game.h"
+#include "state/Phase.h"
 #include "table/Startup.h"
 #include "table/Wait.h"
 #include "talk/Captions.h"
@@ -100,7 +101,7 @@ void tie(Game& g) {
 void ConfrontarJogos(Game& g) {
   GameState& s = g.s;
   MainWindow& w = g.ui.main;
-  if (static_cast<int>(s.Jogosessao.number()) != 40) return;
+  if (!isShowdown(s)) return;
   w.Timer1.SetEnabled(false);
   AvaliaMao(g, true);
   AvaliaMao(g, false);
@@ -132,7 +133,7 @@ void ConfrontarJogos(Game& g) {
                    "Na Proxima Mão, Quem vai levar esse bolão!", "Vamos Mais Uma ?"});
       break;
   }
-  s.Jogosessao = "50";
+  s.Jogosessao = kPhaseBetweenHands;
   if (outcome == Outcome::Tie || (s.FichasPlayer != 0 && s.FichasPoker != 0)) return;
   // The game is over: no next hand can be asked for.
   w.FraMaisUma.Visible = false;

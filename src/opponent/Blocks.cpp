@@ -9,6 +9,7 @@
 #include "opponent/Turns.h"
 #include "state/Focus.h"
 #include "state/Game.h"
+#include "state/Phase.h"
 #include "table/Exchange.h"
 #include "table/Initiative.h"
 #include "table/PlayerTurn.h"
@@ -97,7 +98,7 @@ void FimDeMao(Game& g, std::initializer_list<std::string_view> lines) {
     }
     w.LabelPokerMensagem.Caption = text;
   }
-  g.s.Jogosessao = "50";
+  g.s.Jogosessao = kPhaseBetweenHands;
 }
 
 void TocaVinheta(Game& g, std::string_view melody) {
@@ -140,7 +141,7 @@ bool TestaAumento(Game& g, std::string_view chave, std::string_view melody, bool
 
 void ParaTroca(Game& g) {
   GameState& s = g.s;
-  s.Jogosessao = "20";
+  s.Jogosessao = kPhaseExchange;
   if (s.PokerMao) {
     TrocaCartasPoker(g);
     s.PokerJaTrocou = true;
@@ -152,7 +153,7 @@ void ParaTroca(Game& g) {
 
 void MostraConfronto(Game& g) {
   MainWindow& w = g.ui.main;
-  g.s.Jogosessao = "40";
+  g.s.Jogosessao = kPhaseShowdown;
   if (g.closed()) return;  // nothing is shown once the window has gone
   w.FraConfrontarJogos.Visible = true;
   w.FraConfrontarJogos.Enabled = true;

@@ -5,6 +5,7 @@
 #include "opponent/Turns.h"
 #include "rules/Rules.h"
 #include "state/Game.h"
+#include "state/Phase.h"
 #include "table/CardDisplay.h"
 #include "table/Shuffle.h"
 #include "table/Wait.h"
@@ -28,7 +29,7 @@ bool aimedAt(const GameState& s, int i) {
 
 void TrocaCartasPoker(Game& g) {
   GameState& s = g.s;
-  if (s.Jogosessao.number() != 20) return;
+  if (!isExchange(s)) return;
   MostraLeyenda(g, true, "Clean", 0);
   s.TrocaPoker = 0;
   AvaliaMao(g, true);

@@ -6,6 +6,7 @@
 #include "rules/Rules.h"
 #include "state/Focus.h"
 #include "state/Game.h"
+#include "state/Phase.h"
 #include "table/Initiative.h"
 #include "table/PlayerTurn.h"
 #include "table/Wait.h"
@@ -63,7 +64,7 @@ void answerRaise(Game& g) {
   s.PokerApostaFinal2 = ChipsForAnswer(g, s.PokerApostaFinal2);
   PokerPoeFichas(g, s.PokerApostaFinal2);
   MostraLeyenda(g, true, "EUCUBRI", s.PokerApostaFinal2);
-  s.Jogosessao = "40";
+  s.Jogosessao = kPhaseShowdown;
   w.FraApostaPlayer.Visible = false;
   w.FraApostaPlayer.Enabled = false;
   for (PictureBox& stack : w.PicFichasPlayer) stack.Enabled = false;
@@ -126,8 +127,7 @@ void answerPass(Game& g) {
 
 void PokerVezFinal(Game& g) {
   GameState& s = g.s;
-  const double phase = s.Jogosessao.number();
-  if (phase < 30 || phase >= 40) return;
+  if (!isFinalRound(s)) return;
 
   const int PS = s.FichasMesaPlayer;
   const int CS = s.FichasMesaPoker;

@@ -7,6 +7,7 @@
 #include "opponent/Turns.h"
 #include "rules/Rules.h"
 #include "state/Game.h"
+#include "state/Phase.h"
 #include "table/Initiative.h"
 #include "table/PlayerTurn.h"
 #include "table/Wait.h"
@@ -202,15 +203,16 @@ void PokerAbreAposta(Game& g) {
   if (!FaseDeAposta(s)) return;
   TravaPlayer(g);
   evaluateBoth(g);
-  const double phase = s.Jogosessao.number();
-  if (phase == 10) openOrBet(g, true);
-  if (phase == 30) openOrBet(g, false);
+  // Read once: the turn itself moves the phase on.
+  const bool opening = s.Jogosessao == kPhaseOpening;
+  const bool final = s.Jogosessao == kPhaseFinal;
+  if (opening) openOrBet(g, true);
+  if (final) openOrBet(g, false);
 }
 
 void PokerVezAbertura(Game& g) {
   GameState& s = g.s;
-  const double phase = s.Jogosessao.number();
-  if (phase < 10 || phase >= 20) return;
+  if (!isOpeningRound(s)) return;
   Espera(g, 2, 750);
 
   const int PS = s.FichasMesaPlayer;

@@ -86,7 +86,4 @@ struct GameState {
   bool AcabeiComFoco = false;
 };
 
-// The betting-phase test: the phase read as a number lies in [10, 20) or [30, 40).
-bool FaseDeAposta(const GameState& s);
-
 }  // namespace poker

@@ -6,6 +6,7 @@
 #include "state/Focus.h"
 #include "state/Game.h"
 #include "state/Keys.h"
+#include "state/Phase.h"
 #include "table/CardDisplay.h"
 #include "table/Shuffle.h"
 #include "table/Wait.h"
@@ -18,8 +19,6 @@ namespace {
 
 constexpr std::int32_t kFocusedCard = 0xC0C000;  // RGB(192, 192, 0)
 constexpr std::int32_t kButtonFace = -1;
-
-bool isExchange(const GameState& s) { return s.Jogosessao.number() == 20; }
 
 // Cards can be marked: the exchange is open and "&Acabei" has not closed it.
 bool cardInputOpen(const GameState& s) { return isExchange(s) && !s.TrocaPlayerEncerrada; }

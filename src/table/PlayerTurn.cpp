@@ -6,6 +6,7 @@
 #include "chips/Stacks.h"
 #include "state/Focus.h"
 #include "state/Game.h"
+#include "state/Phase.h"
 
 namespace poker {
 
@@ -15,14 +16,14 @@ namespace {
 // chips moves on to the next one. "13" and "31" are the last levels.
 void stepSubPhase(GameState& s) {
   FixedText<2>& phase = s.Jogosessao;
-  if (phase == "10" && s.PlayerAposta1 > 0) {
-    phase = "11";
-  } else if (phase == "11" && s.PlayerAposta2 > 0) {
-    phase = "12";
-  } else if (phase == "12" && s.PlayerAposta3 > 0) {
-    phase = "13";
+  if (phase == kPhaseOpening && s.PlayerAposta1 > 0) {
+    phase = kPhaseOpeningLevel2;
+  } else if (phase == kPhaseOpeningLevel2 && s.PlayerAposta2 > 0) {
+    phase = kPhaseOpeningLevel3;
+  } else if (phase == kPhaseOpeningLevel3 && s.PlayerAposta3 > 0) {
+    phase = kPhaseOpeningLast;
   }
-  if (phase == "30" && s.PlayerApostaFinal > 0) phase = "31";
+  if (phase == kPhaseFinal && s.PlayerApostaFinal > 0) phase = kPhaseFinalLast;
 }
 
 template <typename Pictures, typename Usable>

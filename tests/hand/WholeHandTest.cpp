@@ -9,6 +9,7 @@
 #include "HandFixture.h"
 #include "hand/BettingButtons.h"
 #include "hand/EndButtons.h"
+#include "state/Phase.h"
 #include "shell/Startup.h"
 
 namespace poker::testing {
