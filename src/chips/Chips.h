@@ -21,7 +21,4 @@ std::string TextoDinheiro(Game& g, int Fichas);
 void FichasToMesa(Game& g, bool Poker, int Fichas, bool Junta);
 void MesaToFichas(Game& g, bool Poker, bool Tudo);
 
-// The player's single chips.
-void PlayerApostaFicha(Game& g, int Index);
-
 }  // namespace poker

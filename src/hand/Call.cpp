@@ -3,13 +3,13 @@
 // counted from the two stakes, because the registers leave out the stakes
 // of a tied hand and the chips laid at "13", and the pile must always show
 // the stake.
+#include "hand/Call.h"
+
 #include <algorithm>
 
-#include "chips/Chips.h"
-#include "hand/BettingButtons.h"
 #include "hand/Rounds.h"
 #include "opponent/Blocks.h"
-#include "opponent/Turns.h"
+#include "opponent/Draw.h"
 #include "state/Game.h"
 #include "state/Phase.h"
 #include "table/Exchange.h"

@@ -8,8 +8,9 @@
 #include "opponent/Blocks.h"
 #include "state/Game.h"
 #include "state/Phase.h"
-#include "table/Startup.h"
+#include "table/Closing.h"
 #include "talk/Captions.h"
+#include "talk/Jingles.h"
 #include "talk/Sound.h"
 
 namespace poker {
@@ -26,7 +27,7 @@ void CmdSair_Click(Game& g, int Index) {
   if (!betting && !exchange) return;
   MostraLeyenda(g, false, "EUDESISTI", 0);
   MostraLeyenda(g, true, "Clean", 0);
-  SomFimDeMao(g, "EMBORA", "Close");
+  SomFimDeMao(g, "EMBORA");
   if (betting) {
     putAwayBetting(g);
   } else {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "chips/Chips.h"
-#include "opponent/Turns.h"
+#include "opponent/Opening.h"
 #include "state/Game.h"
 #include "state/Phase.h"
 #include "table/CardDisplay.h"

@@ -11,7 +11,7 @@
 #include "rules/Rules.h"
 #include "state/Game.h"
 #include "state/Phase.h"
-#include "table/Startup.h"
+#include "table/Closing.h"
 #include "table/Wait.h"
 #include "talk/Captions.h"
 #include "talk/Sound.h"

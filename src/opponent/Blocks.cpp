@@ -2,11 +2,8 @@
 
 #include <string>
 
-#include <algorithm>
-
 #include "chips/Chips.h"
-#include "opponent/Answer.h"
-#include "opponent/Turns.h"
+#include "opponent/Draw.h"
 #include "state/Focus.h"
 #include "state/Game.h"
 #include "state/Phase.h"
@@ -15,21 +12,9 @@
 #include "table/PlayerTurn.h"
 #include "table/Wait.h"
 #include "talk/Captions.h"
-#include "talk/Sound.h"
+#include "talk/Jingles.h"
 
 namespace poker {
-
-namespace {
-
-std::string trackName(const GameState& s) { return std::to_string(s.Trilha); }
-
-}  // namespace
-
-int ChipsForAnswer(Game& g, int answer) {
-  const GameState& s = g.s;
-  const int missing = std::max(s.FichasMesaPlayer - s.FichasMesaPoker, 0);
-  return std::min(std::max({answer, missing, 0}), std::max(s.FichasPoker, 0));
-}
 
 void TravaPlayer(Game& g) {
   MainWindow& w = g.ui.main;
@@ -72,15 +57,6 @@ void MesaParaVencedor(Game& g, bool Poker) {
   AtualizaLabels(g);
 }
 
-void SomFimDeMao(Game& g, std::string_view melody, std::string_view closeAction) {
-  GameState& s = g.s;
-  if (!s.Efeitos) return;
-  g.ui.main.Timer1.SetEnabled(false);
-  s.MusicTime = 0;
-  if (s.Musica) TocaMusica(g, "TRILHAS", "All", closeAction);
-  TocaMusica(g, "MELODIAS", melody, "PLAY");
-}
-
 void FimDeMao(Game& g, std::initializer_list<std::string_view> lines) {
   MainWindow& w = g.ui.main;
   // A window closed during the wait before this shows nothing more.
@@ -99,27 +75,6 @@ void FimDeMao(Game& g, std::initializer_list<std::string_view> lines) {
     w.LabelPokerMensagem.Caption = text;
   }
   g.s.Jogosessao = kPhaseBetweenHands;
-}
-
-void TocaVinheta(Game& g, std::string_view melody) {
-  const GameState& s = g.s;
-  if (!s.Efeitos) return;
-  if (s.Musica) TocaMusica(g, "TRILHAS", trackName(s), "PAUSE");
-  TocaMusica(g, "MELODIAS", melody, "PLAY");
-}
-
-void RetomaTrilha(Game& g, std::string_view melody) {
-  const GameState& s = g.s;
-  if (!s.Efeitos) return;
-  if (!melody.empty()) TocaMusica(g, "MELODIAS", melody, "CLOSE");
-  if (s.Musica) TocaMusica(g, "TRILHAS", trackName(s), "PLAY");
-}
-
-void TocaCobertura(Game& g) {
-  const GameState& s = g.s;
-  if (!s.Efeitos) return;
-  TocaMusica(g, "MELODIAS", "APOSTA", "PLAY");
-  if (s.Musica) TocaMusica(g, "TRILHAS", trackName(s), "PLAY");
 }
 
 bool TestaAumento(Game& g, std::string_view chave, std::string_view melody, bool openingRound) {

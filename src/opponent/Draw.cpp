@@ -1,8 +1,9 @@
 // The computer's exchange of cards.
+#include "opponent/Draw.h"
+
 #include <array>
 #include <string>
 
-#include "opponent/Turns.h"
 #include "rules/Rules.h"
 #include "state/Game.h"
 #include "state/Phase.h"

@@ -1,8 +1,9 @@
 // The computer's answers in the final round.
+#include "opponent/FinalRound.h"
+
 #include "chips/Chips.h"
 #include "opponent/Answer.h"
 #include "opponent/Blocks.h"
-#include "opponent/Turns.h"
 #include "rules/Rules.h"
 #include "state/Focus.h"
 #include "state/Game.h"
@@ -11,6 +12,7 @@
 #include "table/PlayerTurn.h"
 #include "table/Wait.h"
 #include "talk/Captions.h"
+#include "talk/Jingles.h"
 
 namespace poker {
 

@@ -1,10 +1,11 @@
 // The computer's first move of a round, and its answers in the opening round.
+#include "opponent/Opening.h"
+
 #include <algorithm>
 
 #include "chips/Chips.h"
 #include "opponent/Answer.h"
 #include "opponent/Blocks.h"
-#include "opponent/Turns.h"
 #include "rules/Rules.h"
 #include "state/Game.h"
 #include "state/Phase.h"
@@ -12,6 +13,7 @@
 #include "table/PlayerTurn.h"
 #include "table/Wait.h"
 #include "talk/Captions.h"
+#include "talk/Jingles.h"
 
 namespace poker {
 

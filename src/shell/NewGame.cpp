@@ -2,7 +2,7 @@
 
 #include "chips/Chips.h"
 #include "state/Game.h"
-#include "table/Startup.h"
+#include "table/TableSetup.h"
 
 namespace poker {
 
