@@ -111,7 +111,7 @@ void TimerKeyPot_Timer(Game& g) {
   if (FaseDeAposta(g.s)) {
     for (const Denominacao& d : kDenominacoes) w.ToolbarPlayerCoins.Button(d.button).Pressed = false;
   } else if (isExchange(g.s)) {
-    for (int b = 2; b <= 10; b += 2) w.ToolbarPlayer.Button(b).Pressed = false;
+    for (int k = 1; k <= 5; ++k) w.ToolbarPlayer.Card(k).Pressed = false;
   }
   w.TimerKeyPot.SetEnabled(false);
 }

@@ -91,9 +91,7 @@ void undoLevel(Game& g, int& level) {
 void endExchange(Game& g) {
   GameState& s = g.s;
   MainWindow& w = g.ui.main;
-  w.FraPedeCartasPlayer.Enabled = false;
-  w.FraPedeCartasPlayer.Visible = false;
-  for (PictureBox& p : w.PicCartasPlayer) p.Visible = false;
+  hideExchangeFrame(g);
   s.TrocaPlayerEncerrada = true;
   TrocaCartasPlayer(g);
   if (!s.PokerJaTrocou) {
@@ -140,7 +138,7 @@ void CmdDesfazer_Click(Game& g, int Index) {
   if (Index == 1) {
     if (!isExchange(s) || s.TrocaPlayerEncerrada) return;
     MainWindow& w = g.ui.main;
-    for (int b = 2; b <= 10; b += 2) w.ToolbarPlayer.Button(b).Enabled = true;
+    for (int k = 1; k <= 5; ++k) w.ToolbarPlayer.Card(k).Enabled = true;
     for (PictureBox& p : w.PicCartasPlayer) p.Visible = true;
     SetFocus(g, w.PicCartasPlayer[0]);
     s.CartasSelecionadas = 0;
@@ -174,10 +172,7 @@ void CmdAcabei_Click(Game& g, int Index) {
   putAwayBetting(g);
   const bool opening = isOpeningRound(s);
   const int firstLevel = opening ? s.PlayerAposta1 : s.PlayerApostaFinal;
-  if (firstLevel == 0) {
-    s.PokerMao = true;
-    SetaMao(g, s.PokerMao);
-  }
+  if (firstLevel == 0) takeInitiative(g, true);
   if (opening) {
     PokerVezAbertura(g);
   } else {

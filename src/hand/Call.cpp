@@ -13,6 +13,7 @@
 #include "state/Game.h"
 #include "state/Phase.h"
 #include "table/Exchange.h"
+#include "table/PlayerTurn.h"
 #include "talk/Captions.h"
 
 namespace poker {
@@ -128,7 +129,6 @@ void callFinal(Game& g) {
   tidyPlayerRack(g);
   // The tidy and a pile taken back enable the rack again: it is locked once
   // more, after them, so that only "&Confrontar" answers at the showdown.
-  g.s.Jogosessao = kPhaseShowdown;
   putAwayBetting(g);
   MostraConfronto(g);
 }

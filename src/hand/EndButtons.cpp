@@ -9,6 +9,8 @@
 #include "state/Game.h"
 #include "state/Phase.h"
 #include "table/Closing.h"
+#include "table/Exchange.h"
+#include "table/PlayerTurn.h"
 #include "talk/Captions.h"
 #include "talk/Jingles.h"
 #include "talk/Sound.h"
@@ -31,12 +33,8 @@ void CmdSair_Click(Game& g, int Index) {
   if (betting) {
     putAwayBetting(g);
   } else {
-    w.FraPedeCartasPlayer.Visible = false;
-    w.FraPedeCartasPlayer.Enabled = false;
-    for (int i = 0; i < 5; ++i) {
-      w.PicCartasPlayer[static_cast<std::size_t>(i)].Visible = false;
-      w.ToolbarPlayer.Button(2 * (i + 1)).Enabled = true;
-    }
+    hideExchangeFrame(g);
+    for (int k = 1; k <= 5; ++k) w.ToolbarPlayer.Card(k).Enabled = true;
   }
   // The fold gives the hand to the computer: a tie it replayed is settled,
   // and "&Mais UMA" collects the table for the computer.
@@ -55,11 +53,7 @@ void CmdMaisUma_Click(Game& g) {
   w.FraPokerMensagem.Visible = false;
   w.FraPokerMensagem.Enabled = false;
   if (!s.JogoEmpatado && s.FichasMesaPoker > 0) MesaParaVencedor(g, true);
-  if (s.Efeitos) {
-    w.Timer1.SetEnabled(false);
-    s.MusicTime = 0;
-    TocaMusica(g, "TRILHAS", "All", "CLOSE");
-  }
+  if (s.Efeitos) stopMusic(g, true);
   NovaMao(g);
 }
 

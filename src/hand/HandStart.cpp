@@ -46,9 +46,7 @@ void NovaMao(Game& g) {
   MostraLeyenda(g, true, "Clean", 0);
   MostraLeyenda(g, false, "Clean", 0);
   s.Jogosessao = kPhaseDealing;
-  w.FraApostaPlayer.Visible = false;
-  w.FraApostaPlayer.Enabled = false;
-  for (PictureBox& stack : w.PicFichasPlayer) stack.Enabled = false;
+  hideBettingFrame(g);
   if (!s.JogoEmpatado) ManoMesa(g);
   Barajar(g, s.NroCartas);
   DarCartas(g);
@@ -79,8 +77,7 @@ void ManoMesa(Game& g) {
   if (s.FichasPlayer == 0 || s.FichasPoker == 0) g.platform.endProgramNow();
   g.ui.main.LabelManoMesa.Caption = "mão " + std::to_string(s.NroMao);
   s.NroMao += 1;
-  s.PokerMao = s.NroMao % 2 == 0;
-  SetaMao(g, s.PokerMao);
+  takeInitiative(g, s.NroMao % 2 == 0);
   AdicionaFichas(g, s.PokerMao, -1);
   const int left = s.PokerMao ? s.FichasPoker : s.FichasPlayer;
   if (left > 0) TrocaFichas(g, s.PokerMao, false);

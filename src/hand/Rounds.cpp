@@ -17,12 +17,4 @@ void tidyPlayerRack(Game& g) {
   AtualizaLabels(g);
 }
 
-void putAwayBetting(Game& g) {
-  MainWindow& w = g.ui.main;
-  w.FraApostaPlayer.Visible = false;
-  w.FraApostaPlayer.Enabled = false;
-  for (PictureBox& p : w.PicFichasPlayer) p.Enabled = false;
-  for (int b = 2; b <= 8; b += 2) w.ToolbarPlayerCoins.Button(b).Enabled = false;
-}
-
 }  // namespace poker

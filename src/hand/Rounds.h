@@ -9,7 +9,5 @@ void reBet(Game& g, int Fichas);
 void takeBackPile(Game& g);
 // Change made on the player's rack (when it holds chips), labels redrawn.
 void tidyPlayerRack(Game& g);
-// The betting frame, the stack pictures and the rack buttons put away.
-void putAwayBetting(Game& g);
 
 }  // namespace poker

@@ -42,7 +42,7 @@ std::string_view SufixoVencedor(const GameState& s) {
 
 void viraCartasPoker(Game& g) {
   for (int k = 1; k <= 5; ++k) {
-    g.ui.main.ToolbarPoker.Button(2 * k).Image = g.s.CartasPoker[static_cast<std::size_t>(k)].str();
+    g.ui.main.ToolbarPoker.Card(k).Image = g.s.CartasPoker[static_cast<std::size_t>(k)].str();
     if (g.s.Efeitos) TocaMusica(g, "EFEITOS", "CARTASHOW");
   }
 }

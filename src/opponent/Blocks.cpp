@@ -17,14 +17,8 @@
 namespace poker {
 
 void TravaPlayer(Game& g) {
-  MainWindow& w = g.ui.main;
-  w.FraPedeCartasPlayer.Visible = false;
-  w.FraPedeCartasPlayer.Enabled = false;
-  for (PictureBox& card : w.PicCartasPlayer) card.Visible = false;
-  w.FraApostaPlayer.Visible = false;
-  w.FraApostaPlayer.Enabled = false;
-  for (PictureBox& stack : w.PicFichasPlayer) stack.Enabled = false;
-  for (int b : {2, 4, 6, 8}) w.ToolbarPlayerCoins.Button(b).Enabled = false;
+  hideExchangeFrame(g);
+  putAwayBetting(g);
 }
 
 bool ApostasFechadas(Game& g) {
@@ -83,8 +77,7 @@ bool TestaAumento(Game& g, std::string_view chave, std::string_view melody, bool
   // stake is no raise he could answer.
   const bool raise = s.FichasMesaPoker > s.FichasMesaPlayer && !(openingRound && ApostasFechadas(g));
   if (!raise) return false;
-  s.PokerMao = true;
-  SetaMao(g, s.PokerMao);
+  takeInitiative(g, true);
   const int difference = s.FichasMesaPoker - s.FichasMesaPlayer;
   MostraLeyenda(g, true, chave, difference);
   MostraLeyenda(g, false, "CUBRIRAPOSTA", difference);

@@ -58,7 +58,7 @@ void TrocaCartasPoker(Game& g) {
   for (int i = 1; i <= 5; ++i) {
     Espera(g, 1, 1000);
     if (aimedAt(s, i) || count >= s.TrocaPoker) continue;  // kept
-    row.Button(2 * i).Image = "DORSO";
+    row.Card(i).Image = "DORSO";
     dorso[static_cast<std::size_t>(i)] = true;
     s.CartasPoker[static_cast<std::size_t>(i)] = s.Baraja[static_cast<std::size_t>(firstCard + count)];
     ++count;
@@ -69,7 +69,7 @@ void TrocaCartasPoker(Game& g) {
   for (int i = 1; i <= 5; ++i) {
     if (!dorso[static_cast<std::size_t>(i)]) continue;
     Espera(g, 1, 500);
-    row.Button(2 * i).Image = s.CartasPoker[static_cast<std::size_t>(i)].str();
+    row.Card(i).Image = s.CartasPoker[static_cast<std::size_t>(i)].str();
     dorso[static_cast<std::size_t>(i)] = false;
     if (s.Efeitos) TocaMusica(g, "EFEITOS", "CARTASHOW", "");
   }

@@ -25,11 +25,6 @@ void evaluateAndDecide(Game& g, std::string_view key) {
   DecidePoker(g, key);
 }
 
-void takeInitiative(Game& g, bool poker) {
-  g.s.PokerMao = poker;
-  SetaMao(g, poker);
-}
-
 // The player bet first in this round (stage "CUBREFINAL1").
 void answerFirstBet(Game& g) {
   GameState& s = g.s;
@@ -54,7 +49,6 @@ void answerFirstBet(Game& g) {
 // or a fold, never another raise.
 void answerRaise(Game& g) {
   GameState& s = g.s;
-  MainWindow& w = g.ui.main;
   MostraLeyenda(g, false, "ELEAUMENTOU", s.FichasMesaPlayer - s.FichasMesaPoker);
   Espera(g, 1, 200);
   evaluateAndDecide(g, "CUBREFINAL2");
@@ -66,17 +60,9 @@ void answerRaise(Game& g) {
   s.PokerApostaFinal2 = ChipsForAnswer(g, s.PokerApostaFinal2);
   PokerPoeFichas(g, s.PokerApostaFinal2);
   MostraLeyenda(g, true, "EUCUBRI", s.PokerApostaFinal2);
-  s.Jogosessao = kPhaseShowdown;
-  w.FraApostaPlayer.Visible = false;
-  w.FraApostaPlayer.Enabled = false;
-  for (PictureBox& stack : w.PicFichasPlayer) stack.Enabled = false;
-  for (int b : {2, 4, 6, 8}) w.ToolbarPlayerCoins.Button(b).Enabled = false;
+  putAwayBetting(g);
   // The showdown is live during the wait that follows.
-  if (!g.closed()) {
-    w.FraConfrontarJogos.Visible = true;
-    w.FraConfrontarJogos.Enabled = true;
-    SetFocus(g, w.CmdConfrontar);
-  }
+  MostraConfronto(g);
   Espera(g, 1, 1000);
   RetomaTrilha(g, "APOSTA");
 }

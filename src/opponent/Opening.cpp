@@ -24,11 +24,6 @@ void evaluateBoth(Game& g) {
   AvaliaMao(g, false);
 }
 
-void takeInitiative(Game& g, bool poker) {
-  g.s.PokerMao = poker;
-  SetaMao(g, poker);
-}
-
 // The computer's opening (phase "10") or first bet (phase "30"), cut to its
 // rack: chips it does not have are no bet, and with none it passes.
 void openOrBet(Game& g, bool opening) {

@@ -23,11 +23,7 @@ bool flip(MenuItem& item) {
 }
 
 // Stops the music clock and closes every track and melody that is open.
-void closeAllTracks(Game& g) {
-  g.ui.main.Timer1.SetEnabled(false);
-  g.s.MusicTime = 0;
-  TocaMusica(g, "TRILHAS", "All", "CLOSE");
-}
+void closeAllTracks(Game& g) { stopMusic(g, true); }
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "state/Focus.h"
 #include "state/Game.h"
 #include "state/Phase.h"
+#include "table/Exchange.h"
 
 namespace poker {
 
@@ -45,9 +46,7 @@ void VezPlayer(Game& g) {
   if (!FaseDeAposta(s) || g.closed()) return;
   stepSubPhase(s);
 
-  w.FraPedeCartasPlayer.Visible = false;
-  w.FraPedeCartasPlayer.Enabled = false;
-  for (PictureBox& pic : w.PicCartasPlayer) pic.Visible = false;
+  hideExchangeFrame(g);
 
   w.FraApostaPlayer.Visible = true;
   w.FraApostaPlayer.Enabled = true;
@@ -76,6 +75,18 @@ void VezPlayer(Game& g) {
     if (rack.Button(d.button).Enabled) pic.Enabled = true;
   }
   focusFirst(g, w.PicFichasPlayer, [](const PictureBox& pic) { return pic.Enabled; });
+}
+
+void hideBettingFrame(Game& g) {
+  MainWindow& w = g.ui.main;
+  w.FraApostaPlayer.Visible = false;
+  w.FraApostaPlayer.Enabled = false;
+  for (PictureBox& pic : w.PicFichasPlayer) pic.Enabled = false;
+}
+
+void putAwayBetting(Game& g) {
+  hideBettingFrame(g);
+  for (const Denominacao& d : kDenominacoes) g.ui.main.ToolbarPlayerCoins.Button(d.button).Enabled = false;
 }
 
 void CmdAcabei_GotFocus(Game& g, int /*Index*/) { g.s.AcabeiComFoco = true; }
