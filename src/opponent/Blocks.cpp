@@ -32,9 +32,7 @@ bool ApostasFechadas(Game& g) {
 
 void PokerPoeFichas(Game& g, int n) {
   FichasToMesa(g, true, n, true);
-  if (g.s.FichasPoker > 0) TrocaFichas(g, true, true);
-  if (g.s.FichasPlayer > 0) TrocaFichas(g, false, true);
-  AtualizaLabels(g);
+  tidyRacks(g);
 }
 
 void MesaParaVencedor(Game& g, bool Poker) {
@@ -46,9 +44,7 @@ void MesaParaVencedor(Game& g, bool Poker) {
   // the tied stakes are gone, so the next hand is no replay.
   s.JogoEmpatado = false;
   MesaToFichas(g, Poker, true);
-  if (s.FichasPoker > 0) TrocaFichas(g, true, true);
-  if (s.FichasPlayer > 0) TrocaFichas(g, false, true);
-  AtualizaLabels(g);
+  tidyRacks(g);
 }
 
 void FimDeMao(Game& g, std::initializer_list<std::string_view> lines) {

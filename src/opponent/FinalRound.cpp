@@ -5,7 +5,6 @@
 #include "opponent/Answer.h"
 #include "opponent/Blocks.h"
 #include "rules/Rules.h"
-#include "state/Focus.h"
 #include "state/Game.h"
 #include "state/Phase.h"
 #include "table/Initiative.h"
@@ -34,9 +33,7 @@ void answerFirstBet(Game& g) {
     PokerDesiste(g, true);
     return;
   }
-  TocaVinheta(g, "ABRE");
-  s.PokerApostaFinal = ChipsForAnswer(g, s.PokerApostaFinal);
-  PokerPoeFichas(g, s.PokerApostaFinal);
+  layAnswer(g, s.PokerApostaFinal, "ABRE");
   if (TestaAumento(g, "EUAUMENTEI", "", false)) return;
   MostraLeyenda(g, true, s.FichasPoker == 0 ? "EUAPOSTEITUDO" : "EUCUBRI", s.PokerApostaFinal);
   TravaPlayer(g);
@@ -56,9 +53,7 @@ void answerRaise(Game& g) {
     PokerDesiste(g, true);
     return;
   }
-  TocaVinheta(g, "APOSTA");
-  s.PokerApostaFinal2 = ChipsForAnswer(g, s.PokerApostaFinal2);
-  PokerPoeFichas(g, s.PokerApostaFinal2);
+  layAnswer(g, s.PokerApostaFinal2, "APOSTA");
   MostraLeyenda(g, true, "EUCUBRI", s.PokerApostaFinal2);
   putAwayBetting(g);
   // The showdown is live during the wait that follows.
@@ -79,9 +74,7 @@ void doublePass(Game& g) {
   }
   FichasToMesa(g, true, 0, false);
   FichasToMesa(g, false, 0, false);
-  if (s.FichasPoker > 0) TrocaFichas(g, true, true);
-  if (s.FichasPlayer > 0) TrocaFichas(g, false, true);
-  AtualizaLabels(g);
+  tidyRacks(g);
   SomFimDeMao(g, "PASSOU");
   Espera(g, 3, 1000);
   FimDeMao(g, {"Caraíba!, Fico Tudo na MESA, eueeh!", "Na Proxima Mão, Quem vai levar esse bolão!",
@@ -100,9 +93,7 @@ void answerPass(Game& g) {
     doublePass(g);
     return;
   }
-  TocaVinheta(g, "ABRE");
-  s.PokerApostaFinal = ChipsForAnswer(g, s.PokerApostaFinal);
-  PokerPoeFichas(g, s.PokerApostaFinal);
+  layAnswer(g, s.PokerApostaFinal, "ABRE");
   if (TestaAumento(g, "EUAUMENTEI", "", false)) return;
   MostraLeyenda(g, true, "EUCUBRI", s.PokerApostaFinal);
   TravaPlayer(g);

@@ -59,6 +59,19 @@ void openOrBet(Game& g, bool opening) {
   VezPlayer(g);
 }
 
+// The computer's decided second-level answer: laid with its jingle; a
+// raise hands the turn back, a cover ends the round.
+void answerAtSecondLevel(Game& g) {
+  GameState& s = g.s;
+  layAnswer(g, s.PokerAposta2, "APOSTA");
+  if (TestaAumento(g, "EUAUMENTEIABRE", "APOSTA", true)) return;
+  MostraLeyenda(g, true, "EUCUBRIABRE", s.PokerAposta2);
+  TravaPlayer(g);
+  Espera(g, 1, 1000);
+  TocaCobertura(g);
+  ParaTroca(g);
+}
+
 // The answer to the player's raise over a bet of the computer (C1).
 void answerRaise(Game& g) {
   GameState& s = g.s;
@@ -71,15 +84,7 @@ void answerRaise(Game& g) {
       PokerDesiste(g, false);
       return;
     }
-    TocaVinheta(g, "APOSTA");
-    s.PokerAposta2 = ChipsForAnswer(g, s.PokerAposta2);
-    PokerPoeFichas(g, s.PokerAposta2);
-    if (TestaAumento(g, "EUAUMENTEIABRE", "APOSTA", true)) return;
-    MostraLeyenda(g, true, "EUCUBRIABRE", s.PokerAposta2);
-    TravaPlayer(g);
-    Espera(g, 1, 1000);
-    TocaCobertura(g);
-    ParaTroca(g);
+    answerAtSecondLevel(g);
     return;
   }
   if (s.PokerAposta3 != 0) {
@@ -112,9 +117,7 @@ void answerOpening(Game& g) {
     PokerDesiste(g, false);
     return;
   }
-  TocaVinheta(g, "ABRE");
-  s.PokerAposta1 = ChipsForAnswer(g, s.PokerAposta1);
-  PokerPoeFichas(g, s.PokerAposta1);
+  layAnswer(g, s.PokerAposta1, "ABRE");
   if (TestaAumento(g, "EUAUMENTEIABRE", "", true)) return;
   MostraLeyenda(g, true, "EUCUBRIABRE", s.PlayerAposta1);
   TravaPlayer(g);
@@ -140,9 +143,7 @@ void answerPass(Game& g) {
     s.JogoEmpatado = false;
     return;
   }
-  TocaVinheta(g, "ABRE");
-  s.PokerAposta1 = ChipsForAnswer(g, s.PokerAposta1);
-  PokerPoeFichas(g, s.PokerAposta1);
+  layAnswer(g, s.PokerAposta1, "ABRE");
   takeInitiative(g, true);
   MostraLeyenda(g, true, "EUABRI", s.PokerAposta1);
   MostraLeyenda(g, false, "CUBRIRAPOSTA", s.PokerAposta1);
@@ -182,15 +183,7 @@ void answerCover(Game& g) {
     PokerDesiste(g, false);
     return;
   }
-  TocaVinheta(g, "APOSTA");
-  s.PokerAposta2 = ChipsForAnswer(g, s.PokerAposta2);
-  PokerPoeFichas(g, s.PokerAposta2);
-  if (TestaAumento(g, "EUAUMENTEIABRE", "APOSTA", true)) return;
-  MostraLeyenda(g, true, "EUCUBRIABRE", s.PokerAposta2);
-  TravaPlayer(g);
-  Espera(g, 1, 1000);
-  TocaCobertura(g);
-  ParaTroca(g);
+  answerAtSecondLevel(g);
 }
 
 }  // namespace
