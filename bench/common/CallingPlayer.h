@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "hand/BettingButtons.h"
+#include "hand/Call.h"
 #include "hand/EndButtons.h"
 #include "state/Focus.h"
 #include "state/Game.h"

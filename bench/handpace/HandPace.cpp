@@ -21,9 +21,9 @@
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/LazySoundDevice.h"
 #include "shell/Defaults.h"
-#include "shell/Startup.h"
+#include "shell/GameStart.h"
 #include "state/Focus.h"
-#include "table/Startup.h"
+#include "table/TableSetup.h"
 #include "ui/GameWindows.h"
 
 namespace {

@@ -15,8 +15,8 @@
 #include "hand/HandStart.h"
 #include "platform/qt/LazySoundDevice.h"
 #include "platform/qt/QtPlatform.h"
-#include "shell/Startup.h"
-#include "table/Startup.h"
+#include "shell/GameStart.h"
+#include "table/TableSetup.h"
 #include "ui/GameWindows.h"
 
 int main(int argc, char** argv) {

@@ -7,8 +7,7 @@
 
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/LazySoundDevice.h"
-#include "shell/Startup.h"
-#include "table/Startup.h"
+#include "shell/GameStart.h"
 #include "ui/GameWindows.h"
 
 namespace poker {

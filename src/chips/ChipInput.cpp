@@ -6,6 +6,7 @@
 #include "state/Focus.h"
 #include "state/Game.h"
 #include "state/Keys.h"
+#include "state/Phase.h"
 
 namespace poker {
 
@@ -18,14 +19,13 @@ const Denominacao* stackAt(int i) {
 
 // The bet register of the level being played; none at "13" (or elsewhere).
 int* betRegister(GameState& s) {
-  switch (static_cast<int>(s.Jogosessao.number())) {
-    case 10: return &s.PlayerAposta1;
-    case 11: return &s.PlayerAposta2;
-    case 12: return &s.PlayerAposta3;
-    case 30: return &s.PlayerApostaFinal;
-    case 31: return &s.PlayerApostaFinal2;
-    default: return nullptr;
-  }
+  const FixedText<2>& phase = s.Jogosessao;
+  if (phase == kPhaseOpening) return &s.PlayerAposta1;
+  if (phase == kPhaseOpeningLevel2) return &s.PlayerAposta2;
+  if (phase == kPhaseOpeningLevel3) return &s.PlayerAposta3;
+  if (phase == kPhaseFinal) return &s.PlayerApostaFinal;
+  if (phase == kPhaseFinalLast) return &s.PlayerApostaFinal2;
+  return nullptr;
 }
 
 // A click that did not come from the rack's own buttons: the stack's button
@@ -51,7 +51,7 @@ void PlayerApostaFicha(Game& g, int Index) {
   const Denominacao* d = denominationOfButton(Index);
   if (!d || !FaseDeAposta(s)) return;
   const int v = d->value;
-  if (s.Jogosessao.number() == 10 && s.FichasMesaPlayer + v > s.ValorLimite &&
+  if (s.Jogosessao == kPhaseOpening && s.FichasMesaPlayer + v > s.ValorLimite &&
       s.FichasMesaPlayer + v > s.FichasMesaPoker) {
     return;
   }
@@ -110,8 +110,8 @@ void TimerKeyPot_Timer(Game& g) {
   MainWindow& w = g.ui.main;
   if (FaseDeAposta(g.s)) {
     for (const Denominacao& d : kDenominacoes) w.ToolbarPlayerCoins.Button(d.button).Pressed = false;
-  } else if (g.s.Jogosessao.number() == 20) {
-    for (int b = 2; b <= 10; b += 2) w.ToolbarPlayer.Button(b).Pressed = false;
+  } else if (isExchange(g.s)) {
+    for (int k = 1; k <= 5; ++k) w.ToolbarPlayer.Card(k).Pressed = false;
   }
   w.TimerKeyPot.SetEnabled(false);
 }

@@ -4,6 +4,9 @@
 namespace poker {
 class Game;
 
+// The player lays one chip from the stack on rack button Index (2, 4, 6, 8).
+void PlayerApostaFicha(Game& g, int Index);
+
 // Index i = 0 to 3 names the stack of 1, 5, 10, 50 chips.
 void LabelPlayerFichasPOT_Click(Game& g, int i);
 void PicFichasPlayer_Click(Game& g, int i);

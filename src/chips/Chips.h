@@ -10,6 +10,8 @@ void AdicionaFichas(Game& g, bool Poker, int Fichas);
 void TrocaFichas(Game& g, bool Poker, bool Redesenha);
 // Clears the table and deals both sides their starting chips.
 void ReparteFichas(Game& g);
+// Change made on each rack that holds chips, labels redrawn.
+void tidyRacks(Game& g);
 
 // Table piles, centre pot and labels.
 void EscondePilhasMesa(Game& g);
@@ -20,8 +22,5 @@ std::string TextoDinheiro(Game& g, int Fichas);
 // Chip moves between rack and table.
 void FichasToMesa(Game& g, bool Poker, int Fichas, bool Junta);
 void MesaToFichas(Game& g, bool Poker, bool Tudo);
-
-// The player's single chips.
-void PlayerApostaFicha(Game& g, int Index);
 
 }  // namespace poker

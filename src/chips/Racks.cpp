@@ -83,4 +83,11 @@ void ReparteFichas(Game& g) {
   AtualizaLabels(g);
 }
 
+void tidyRacks(Game& g) {
+  const GameState& s = g.s;
+  if (s.FichasPoker > 0) TrocaFichas(g, true, true);
+  if (s.FichasPlayer > 0) TrocaFichas(g, false, true);
+  AtualizaLabels(g);
+}
+
 }  // namespace poker

@@ -7,9 +7,12 @@
 #include "chips/Chips.h"
 #include "hand/Rounds.h"
 #include "opponent/Blocks.h"
-#include "opponent/Turns.h"
+#include "opponent/Draw.h"
+#include "opponent/FinalRound.h"
+#include "opponent/Opening.h"
 #include "state/Focus.h"
 #include "state/Game.h"
+#include "state/Phase.h"
 #include "table/Exchange.h"
 #include "table/Initiative.h"
 #include "table/PlayerTurn.h"
@@ -22,12 +25,11 @@ namespace {
 
 // The register of the opening-round level being played; none at "13".
 int* openingLevel(GameState& s) {
-  switch (phaseNumber(s)) {
-    case 10: return &s.PlayerAposta1;
-    case 11: return &s.PlayerAposta2;
-    case 12: return &s.PlayerAposta3;
-    default: return nullptr;
-  }
+  const FixedText<2>& phase = s.Jogosessao;
+  if (phase == kPhaseOpening) return &s.PlayerAposta1;
+  if (phase == kPhaseOpeningLevel2) return &s.PlayerAposta2;
+  if (phase == kPhaseOpeningLevel3) return &s.PlayerAposta3;
+  return nullptr;
 }
 
 // The most the player's chips of this round may come to with an all-in.
@@ -64,9 +66,9 @@ void allInOpening(Game& g) {
 
 void allInFinal(Game& g) {
   GameState& s = g.s;
-  int* L = s.Jogosessao == "30" ? &s.PlayerApostaFinal
-           : s.Jogosessao == "31" ? &s.PlayerApostaFinal2
-                                  : nullptr;
+  int* L = s.Jogosessao == kPhaseFinal       ? &s.PlayerApostaFinal
+           : s.Jogosessao == kPhaseFinalLast ? &s.PlayerApostaFinal2
+                                             : nullptr;
   if (L == nullptr) return;
   const int P = s.FichasPlayer;
   *L += P;
@@ -89,9 +91,7 @@ void undoLevel(Game& g, int& level) {
 void endExchange(Game& g) {
   GameState& s = g.s;
   MainWindow& w = g.ui.main;
-  w.FraPedeCartasPlayer.Enabled = false;
-  w.FraPedeCartasPlayer.Visible = false;
-  for (PictureBox& p : w.PicCartasPlayer) p.Visible = false;
+  hideExchangeFrame(g);
   s.TrocaPlayerEncerrada = true;
   TrocaCartasPlayer(g);
   if (!s.PokerJaTrocou) {
@@ -99,11 +99,11 @@ void endExchange(Game& g) {
     TrocaCartasPoker(g);
   }
   if (ApostasFechadas(g)) {
-    s.Jogosessao = "30";
+    s.Jogosessao = kPhaseFinal;
     PokerVezFinal(g);
     return;
   }
-  s.Jogosessao = "30";
+  s.Jogosessao = kPhaseFinal;
   MostraLeyenda(g, true, "Clean", 0);
   MostraLeyenda(g, false, "Clean", 0);
   if (s.PokerMao) {
@@ -136,9 +136,9 @@ void CmdTudo_Click(Game& g) {
 void CmdDesfazer_Click(Game& g, int Index) {
   GameState& s = g.s;
   if (Index == 1) {
-    if (phaseNumber(s) != 20 || s.TrocaPlayerEncerrada) return;
+    if (!isExchange(s) || s.TrocaPlayerEncerrada) return;
     MainWindow& w = g.ui.main;
-    for (int b = 2; b <= 10; b += 2) w.ToolbarPlayer.Button(b).Enabled = true;
+    for (int k = 1; k <= 5; ++k) w.ToolbarPlayer.Card(k).Enabled = true;
     for (PictureBox& p : w.PicCartasPlayer) p.Visible = true;
     SetFocus(g, w.PicCartasPlayer[0]);
     s.CartasSelecionadas = 0;
@@ -165,17 +165,14 @@ void CmdDesfazer_Click(Game& g, int Index) {
 void CmdAcabei_Click(Game& g, int Index) {
   GameState& s = g.s;
   if (Index == 1) {
-    if (phaseNumber(s) == 20 && !s.TrocaPlayerEncerrada) endExchange(g);
+    if (isExchange(s) && !s.TrocaPlayerEncerrada) endExchange(g);
     return;
   }
   if (Index != 0 || !FaseDeAposta(s)) return;
   putAwayBetting(g);
   const bool opening = isOpeningRound(s);
   const int firstLevel = opening ? s.PlayerAposta1 : s.PlayerApostaFinal;
-  if (firstLevel == 0) {
-    s.PokerMao = true;
-    SetaMao(g, s.PokerMao);
-  }
+  if (firstLevel == 0) takeInitiative(g, true);
   if (opening) {
     PokerVezAbertura(g);
   } else {

@@ -2,8 +2,6 @@
 namespace poker {
 class Game;
 
-// "&P A G O": the player calls.
-void CmdPago_Click(Game& g);
 // "Aposto &TUDO": the player goes all-in.
 void CmdTudo_Click(Game& g);
 // "&DesFazer": index 0 takes back the latest level's chips, index 1

@@ -3,15 +3,17 @@
 // counted from the two stakes, because the registers leave out the stakes
 // of a tied hand and the chips laid at "13", and the pile must always show
 // the stake.
+#include "hand/Call.h"
+
 #include <algorithm>
 
-#include "chips/Chips.h"
-#include "hand/BettingButtons.h"
 #include "hand/Rounds.h"
 #include "opponent/Blocks.h"
-#include "opponent/Turns.h"
+#include "opponent/Draw.h"
 #include "state/Game.h"
+#include "state/Phase.h"
 #include "table/Exchange.h"
+#include "table/PlayerTurn.h"
 #include "talk/Captions.h"
 
 namespace poker {
@@ -85,7 +87,7 @@ void callOpening(Game& g) {
   }
   tidyPlayerRack(g);
   // The computer draws first after a call, whoever holds the initiative.
-  s.Jogosessao = "20";
+  s.Jogosessao = kPhaseExchange;
   TrocaCartasPoker(g);
   s.PokerJaTrocou = true;
   PedeCartasPlayer(g);
@@ -127,7 +129,6 @@ void callFinal(Game& g) {
   tidyPlayerRack(g);
   // The tidy and a pile taken back enable the rack again: it is locked once
   // more, after them, so that only "&Confrontar" answers at the showdown.
-  g.s.Jogosessao = "40";
   putAwayBetting(g);
   MostraConfronto(g);
 }

@@ -3,8 +3,9 @@
 #include <string>
 
 #include "chips/Chips.h"
-#include "opponent/Turns.h"
+#include "opponent/Opening.h"
 #include "state/Game.h"
+#include "state/Phase.h"
 #include "table/CardDisplay.h"
 #include "table/Initiative.h"
 #include "table/PlayerTurn.h"
@@ -44,10 +45,8 @@ void NovaMao(Game& g) {
   w.Timer1.SetEnabled(true);
   MostraLeyenda(g, true, "Clean", 0);
   MostraLeyenda(g, false, "Clean", 0);
-  s.Jogosessao = "0";
-  w.FraApostaPlayer.Visible = false;
-  w.FraApostaPlayer.Enabled = false;
-  for (PictureBox& stack : w.PicFichasPlayer) stack.Enabled = false;
+  s.Jogosessao = kPhaseDealing;
+  hideBettingFrame(g);
   if (!s.JogoEmpatado) ManoMesa(g);
   Barajar(g, s.NroCartas);
   DarCartas(g);
@@ -63,7 +62,7 @@ void NovaMao(Game& g) {
   MostraCartas(g, false, true, true, false);
   if (s.VerBaralho) MostraBaralho(g, true, false);
 
-  s.Jogosessao = "10";
+  s.Jogosessao = kPhaseOpening;
   s.PokerAposta1 = s.PokerAposta2 = s.PokerAposta3 = 0;
   s.PokerApostaFinal = s.PokerApostaFinal2 = 0;
   s.PlayerAposta1 = s.PlayerAposta2 = s.PlayerAposta3 = 0;
@@ -78,8 +77,7 @@ void ManoMesa(Game& g) {
   if (s.FichasPlayer == 0 || s.FichasPoker == 0) g.platform.endProgramNow();
   g.ui.main.LabelManoMesa.Caption = "mão " + std::to_string(s.NroMao);
   s.NroMao += 1;
-  s.PokerMao = s.NroMao % 2 == 0;
-  SetaMao(g, s.PokerMao);
+  takeInitiative(g, s.NroMao % 2 == 0);
   AdicionaFichas(g, s.PokerMao, -1);
   const int left = s.PokerMao ? s.FichasPoker : s.FichasPlayer;
   if (left > 0) TrocaFichas(g, s.PokerMao, false);

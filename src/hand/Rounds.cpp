@@ -5,18 +5,6 @@
 
 namespace poker {
 
-int phaseNumber(const GameState& s) { return static_cast<int>(s.Jogosessao.number()); }
-
-bool isOpeningRound(const GameState& s) {
-  const int v = phaseNumber(s);
-  return v >= 10 && v < 20;
-}
-
-bool isFinalRound(const GameState& s) {
-  const int v = phaseNumber(s);
-  return v >= 30 && v < 40;
-}
-
 void reBet(Game& g, int Fichas) { FichasToMesa(g, false, Fichas, true); }
 
 void takeBackPile(Game& g) {
@@ -27,14 +15,6 @@ void takeBackPile(Game& g) {
 void tidyPlayerRack(Game& g) {
   if (g.s.FichasPlayer > 0) TrocaFichas(g, false, true);
   AtualizaLabels(g);
-}
-
-void putAwayBetting(Game& g) {
-  MainWindow& w = g.ui.main;
-  w.FraApostaPlayer.Visible = false;
-  w.FraApostaPlayer.Enabled = false;
-  for (PictureBox& p : w.PicFichasPlayer) p.Enabled = false;
-  for (int b = 2; b <= 8; b += 2) w.ToolbarPlayerCoins.Button(b).Enabled = false;
 }
 
 }  // namespace poker

@@ -2,12 +2,6 @@
 // Small steps that the player's buttons share.
 namespace poker {
 class Game;
-struct GameState;
-
-// The phase code read as a number.
-int phaseNumber(const GameState& s);
-bool isOpeningRound(const GameState& s);  // "10" to "19"
-bool isFinalRound(const GameState& s);    // "30" to "39"
 
 // The player's chips join his pile on the table.
 void reBet(Game& g, int Fichas);
@@ -15,7 +9,5 @@ void reBet(Game& g, int Fichas);
 void takeBackPile(Game& g);
 // Change made on the player's rack (when it holds chips), labels redrawn.
 void tidyPlayerRack(Game& g);
-// The betting frame, the stack pictures and the rack buttons put away.
-void putAwayBetting(Game& g);
 
 }  // namespace poker

@@ -10,7 +10,8 @@
 #include "opponent/Blocks.h"
 #include "rules/Rules.h"
 #include "state/Game.h"
-#include "table/Startup.h"
+#include "state/Phase.h"
+#include "table/Closing.h"
 #include "table/Wait.h"
 #include "talk/Captions.h"
 #include "talk/Sound.h"
@@ -41,7 +42,7 @@ std::string_view SufixoVencedor(const GameState& s) {
 
 void viraCartasPoker(Game& g) {
   for (int k = 1; k <= 5; ++k) {
-    g.ui.main.ToolbarPoker.Button(2 * k).Image = g.s.CartasPoker[static_cast<std::size_t>(k)].str();
+    g.ui.main.ToolbarPoker.Card(k).Image = g.s.CartasPoker[static_cast<std::size_t>(k)].str();
     if (g.s.Efeitos) TocaMusica(g, "EFEITOS", "CARTASHOW");
   }
 }
@@ -100,7 +101,7 @@ void tie(Game& g) {
 void ConfrontarJogos(Game& g) {
   GameState& s = g.s;
   MainWindow& w = g.ui.main;
-  if (static_cast<int>(s.Jogosessao.number()) != 40) return;
+  if (!isShowdown(s)) return;
   w.Timer1.SetEnabled(false);
   AvaliaMao(g, true);
   AvaliaMao(g, false);
@@ -132,7 +133,7 @@ void ConfrontarJogos(Game& g) {
                    "Na Proxima Mão, Quem vai levar esse bolão!", "Vamos Mais Uma ?"});
       break;
   }
-  s.Jogosessao = "50";
+  s.Jogosessao = kPhaseBetweenHands;
   if (outcome == Outcome::Tie || (s.FichasPlayer != 0 && s.FichasPoker != 0)) return;
   // The game is over: no next hand can be asked for.
   w.FraMaisUma.Visible = false;

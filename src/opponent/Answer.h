@@ -1,5 +1,7 @@
 #pragma once
 // How the computer's decided answers become chips on the table.
+#include <string_view>
+
 namespace poker {
 class Game;
 
@@ -8,5 +10,10 @@ class Game;
 // below the difference, so a cover always covers; at most its rack. The
 // decision itself may be short or even negative.
 int ChipsForAnswer(Game& g, int answer);
+
+// The computer lays a decided answer: its jingle over the paused track, the
+// answer cut by ChipsForAnswer (and kept so in its register), the chips on
+// its pile.
+void layAnswer(Game& g, int& answer, std::string_view jingle);
 
 }  // namespace poker

@@ -2,43 +2,23 @@
 
 #include <string>
 
-#include <algorithm>
-
 #include "chips/Chips.h"
-#include "opponent/Answer.h"
-#include "opponent/Turns.h"
+#include "opponent/Draw.h"
 #include "state/Focus.h"
 #include "state/Game.h"
+#include "state/Phase.h"
 #include "table/Exchange.h"
 #include "table/Initiative.h"
 #include "table/PlayerTurn.h"
 #include "table/Wait.h"
 #include "talk/Captions.h"
-#include "talk/Sound.h"
+#include "talk/Jingles.h"
 
 namespace poker {
 
-namespace {
-
-std::string trackName(const GameState& s) { return std::to_string(s.Trilha); }
-
-}  // namespace
-
-int ChipsForAnswer(Game& g, int answer) {
-  const GameState& s = g.s;
-  const int missing = std::max(s.FichasMesaPlayer - s.FichasMesaPoker, 0);
-  return std::min(std::max({answer, missing, 0}), std::max(s.FichasPoker, 0));
-}
-
 void TravaPlayer(Game& g) {
-  MainWindow& w = g.ui.main;
-  w.FraPedeCartasPlayer.Visible = false;
-  w.FraPedeCartasPlayer.Enabled = false;
-  for (PictureBox& card : w.PicCartasPlayer) card.Visible = false;
-  w.FraApostaPlayer.Visible = false;
-  w.FraApostaPlayer.Enabled = false;
-  for (PictureBox& stack : w.PicFichasPlayer) stack.Enabled = false;
-  for (int b : {2, 4, 6, 8}) w.ToolbarPlayerCoins.Button(b).Enabled = false;
+  hideExchangeFrame(g);
+  putAwayBetting(g);
 }
 
 bool ApostasFechadas(Game& g) {
@@ -52,9 +32,7 @@ bool ApostasFechadas(Game& g) {
 
 void PokerPoeFichas(Game& g, int n) {
   FichasToMesa(g, true, n, true);
-  if (g.s.FichasPoker > 0) TrocaFichas(g, true, true);
-  if (g.s.FichasPlayer > 0) TrocaFichas(g, false, true);
-  AtualizaLabels(g);
+  tidyRacks(g);
 }
 
 void MesaParaVencedor(Game& g, bool Poker) {
@@ -66,18 +44,7 @@ void MesaParaVencedor(Game& g, bool Poker) {
   // the tied stakes are gone, so the next hand is no replay.
   s.JogoEmpatado = false;
   MesaToFichas(g, Poker, true);
-  if (s.FichasPoker > 0) TrocaFichas(g, true, true);
-  if (s.FichasPlayer > 0) TrocaFichas(g, false, true);
-  AtualizaLabels(g);
-}
-
-void SomFimDeMao(Game& g, std::string_view melody, std::string_view closeAction) {
-  GameState& s = g.s;
-  if (!s.Efeitos) return;
-  g.ui.main.Timer1.SetEnabled(false);
-  s.MusicTime = 0;
-  if (s.Musica) TocaMusica(g, "TRILHAS", "All", closeAction);
-  TocaMusica(g, "MELODIAS", melody, "PLAY");
+  tidyRacks(g);
 }
 
 void FimDeMao(Game& g, std::initializer_list<std::string_view> lines) {
@@ -97,28 +64,7 @@ void FimDeMao(Game& g, std::initializer_list<std::string_view> lines) {
     }
     w.LabelPokerMensagem.Caption = text;
   }
-  g.s.Jogosessao = "50";
-}
-
-void TocaVinheta(Game& g, std::string_view melody) {
-  const GameState& s = g.s;
-  if (!s.Efeitos) return;
-  if (s.Musica) TocaMusica(g, "TRILHAS", trackName(s), "PAUSE");
-  TocaMusica(g, "MELODIAS", melody, "PLAY");
-}
-
-void RetomaTrilha(Game& g, std::string_view melody) {
-  const GameState& s = g.s;
-  if (!s.Efeitos) return;
-  if (!melody.empty()) TocaMusica(g, "MELODIAS", melody, "CLOSE");
-  if (s.Musica) TocaMusica(g, "TRILHAS", trackName(s), "PLAY");
-}
-
-void TocaCobertura(Game& g) {
-  const GameState& s = g.s;
-  if (!s.Efeitos) return;
-  TocaMusica(g, "MELODIAS", "APOSTA", "PLAY");
-  if (s.Musica) TocaMusica(g, "TRILHAS", trackName(s), "PLAY");
+  g.s.Jogosessao = kPhaseBetweenHands;
 }
 
 bool TestaAumento(Game& g, std::string_view chave, std::string_view melody, bool openingRound) {
@@ -127,8 +73,7 @@ bool TestaAumento(Game& g, std::string_view chave, std::string_view melody, bool
   // stake is no raise he could answer.
   const bool raise = s.FichasMesaPoker > s.FichasMesaPlayer && !(openingRound && ApostasFechadas(g));
   if (!raise) return false;
-  s.PokerMao = true;
-  SetaMao(g, s.PokerMao);
+  takeInitiative(g, true);
   const int difference = s.FichasMesaPoker - s.FichasMesaPlayer;
   MostraLeyenda(g, true, chave, difference);
   MostraLeyenda(g, false, "CUBRIRAPOSTA", difference);
@@ -140,7 +85,7 @@ bool TestaAumento(Game& g, std::string_view chave, std::string_view melody, bool
 
 void ParaTroca(Game& g) {
   GameState& s = g.s;
-  s.Jogosessao = "20";
+  s.Jogosessao = kPhaseExchange;
   if (s.PokerMao) {
     TrocaCartasPoker(g);
     s.PokerJaTrocou = true;
@@ -152,7 +97,7 @@ void ParaTroca(Game& g) {
 
 void MostraConfronto(Game& g) {
   MainWindow& w = g.ui.main;
-  g.s.Jogosessao = "40";
+  g.s.Jogosessao = kPhaseShowdown;
   if (g.closed()) return;  // nothing is shown once the window has gone
   w.FraConfrontarJogos.Visible = true;
   w.FraConfrontarJogos.Enabled = true;

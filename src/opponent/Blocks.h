@@ -16,17 +16,8 @@ bool ApostasFechadas(Game& g);
 void PokerPoeFichas(Game& g, int n);
 // The whole table goes to the winner (true: the computer).
 void MesaParaVencedor(Game& g, bool Poker);
-// With sound effects on: the music clock stops, every track closes (with
-// music on: the action as given) and the end-of-hand melody plays.
-void SomFimDeMao(Game& g, std::string_view melody, std::string_view closeAction = "CLOSE");
 // Ends the hand on screen: "&Mais UMA", the message panel, phase "50".
 void FimDeMao(Game& g, std::initializer_list<std::string_view> lines);
-// A jingle over the paused track ("ABRE", "NOABRE", "APOSTA").
-void TocaVinheta(Game& g, std::string_view melody);
-// Resumes the track after a jingle; with a melody, that melody is closed first.
-void RetomaTrilha(Game& g, std::string_view melody = {});
-// The cover jingle.
-void TocaCobertura(Game& g);
 // Right after a put of the computer: when it is a raise, the raise is
 // announced, the turn goes back to the player and true is returned (the
 // computer's turn ends there). openingRound adds the test of ApostasFechadas;

@@ -1,10 +1,12 @@
 // The computer's exchange of cards.
+#include "opponent/Draw.h"
+
 #include <array>
 #include <string>
 
-#include "opponent/Turns.h"
 #include "rules/Rules.h"
 #include "state/Game.h"
+#include "state/Phase.h"
 #include "table/CardDisplay.h"
 #include "table/Shuffle.h"
 #include "table/Wait.h"
@@ -28,7 +30,7 @@ bool aimedAt(const GameState& s, int i) {
 
 void TrocaCartasPoker(Game& g) {
   GameState& s = g.s;
-  if (s.Jogosessao.number() != 20) return;
+  if (!isExchange(s)) return;
   MostraLeyenda(g, true, "Clean", 0);
   s.TrocaPoker = 0;
   AvaliaMao(g, true);
@@ -56,7 +58,7 @@ void TrocaCartasPoker(Game& g) {
   for (int i = 1; i <= 5; ++i) {
     Espera(g, 1, 1000);
     if (aimedAt(s, i) || count >= s.TrocaPoker) continue;  // kept
-    row.Button(2 * i).Image = "DORSO";
+    row.Card(i).Image = "DORSO";
     dorso[static_cast<std::size_t>(i)] = true;
     s.CartasPoker[static_cast<std::size_t>(i)] = s.Baraja[static_cast<std::size_t>(firstCard + count)];
     ++count;
@@ -67,7 +69,7 @@ void TrocaCartasPoker(Game& g) {
   for (int i = 1; i <= 5; ++i) {
     if (!dorso[static_cast<std::size_t>(i)]) continue;
     Espera(g, 1, 500);
-    row.Button(2 * i).Image = s.CartasPoker[static_cast<std::size_t>(i)].str();
+    row.Card(i).Image = s.CartasPoker[static_cast<std::size_t>(i)].str();
     dorso[static_cast<std::size_t>(i)] = false;
     if (s.Efeitos) TocaMusica(g, "EFEITOS", "CARTASHOW", "");
   }

@@ -1,15 +1,17 @@
 // The computer's answers in the final round.
+#include "opponent/FinalRound.h"
+
 #include "chips/Chips.h"
 #include "opponent/Answer.h"
 #include "opponent/Blocks.h"
-#include "opponent/Turns.h"
 #include "rules/Rules.h"
-#include "state/Focus.h"
 #include "state/Game.h"
+#include "state/Phase.h"
 #include "table/Initiative.h"
 #include "table/PlayerTurn.h"
 #include "table/Wait.h"
 #include "talk/Captions.h"
+#include "talk/Jingles.h"
 
 namespace poker {
 
@@ -22,11 +24,6 @@ void evaluateAndDecide(Game& g, std::string_view key) {
   DecidePoker(g, key);
 }
 
-void takeInitiative(Game& g, bool poker) {
-  g.s.PokerMao = poker;
-  SetaMao(g, poker);
-}
-
 // The player bet first in this round (stage "CUBREFINAL1").
 void answerFirstBet(Game& g) {
   GameState& s = g.s;
@@ -36,9 +33,7 @@ void answerFirstBet(Game& g) {
     PokerDesiste(g, true);
     return;
   }
-  TocaVinheta(g, "ABRE");
-  s.PokerApostaFinal = ChipsForAnswer(g, s.PokerApostaFinal);
-  PokerPoeFichas(g, s.PokerApostaFinal);
+  layAnswer(g, s.PokerApostaFinal, "ABRE");
   if (TestaAumento(g, "EUAUMENTEI", "", false)) return;
   MostraLeyenda(g, true, s.FichasPoker == 0 ? "EUAPOSTEITUDO" : "EUCUBRI", s.PokerApostaFinal);
   TravaPlayer(g);
@@ -51,7 +46,6 @@ void answerFirstBet(Game& g) {
 // or a fold, never another raise.
 void answerRaise(Game& g) {
   GameState& s = g.s;
-  MainWindow& w = g.ui.main;
   MostraLeyenda(g, false, "ELEAUMENTOU", s.FichasMesaPlayer - s.FichasMesaPoker);
   Espera(g, 1, 200);
   evaluateAndDecide(g, "CUBREFINAL2");
@@ -59,21 +53,11 @@ void answerRaise(Game& g) {
     PokerDesiste(g, true);
     return;
   }
-  TocaVinheta(g, "APOSTA");
-  s.PokerApostaFinal2 = ChipsForAnswer(g, s.PokerApostaFinal2);
-  PokerPoeFichas(g, s.PokerApostaFinal2);
+  layAnswer(g, s.PokerApostaFinal2, "APOSTA");
   MostraLeyenda(g, true, "EUCUBRI", s.PokerApostaFinal2);
-  s.Jogosessao = "40";
-  w.FraApostaPlayer.Visible = false;
-  w.FraApostaPlayer.Enabled = false;
-  for (PictureBox& stack : w.PicFichasPlayer) stack.Enabled = false;
-  for (int b : {2, 4, 6, 8}) w.ToolbarPlayerCoins.Button(b).Enabled = false;
+  putAwayBetting(g);
   // The showdown is live during the wait that follows.
-  if (!g.closed()) {
-    w.FraConfrontarJogos.Visible = true;
-    w.FraConfrontarJogos.Enabled = true;
-    SetFocus(g, w.CmdConfrontar);
-  }
+  MostraConfronto(g);
   Espera(g, 1, 1000);
   RetomaTrilha(g, "APOSTA");
 }
@@ -90,9 +74,7 @@ void doublePass(Game& g) {
   }
   FichasToMesa(g, true, 0, false);
   FichasToMesa(g, false, 0, false);
-  if (s.FichasPoker > 0) TrocaFichas(g, true, true);
-  if (s.FichasPlayer > 0) TrocaFichas(g, false, true);
-  AtualizaLabels(g);
+  tidyRacks(g);
   SomFimDeMao(g, "PASSOU");
   Espera(g, 3, 1000);
   FimDeMao(g, {"Caraíba!, Fico Tudo na MESA, eueeh!", "Na Proxima Mão, Quem vai levar esse bolão!",
@@ -111,9 +93,7 @@ void answerPass(Game& g) {
     doublePass(g);
     return;
   }
-  TocaVinheta(g, "ABRE");
-  s.PokerApostaFinal = ChipsForAnswer(g, s.PokerApostaFinal);
-  PokerPoeFichas(g, s.PokerApostaFinal);
+  layAnswer(g, s.PokerApostaFinal, "ABRE");
   if (TestaAumento(g, "EUAUMENTEI", "", false)) return;
   MostraLeyenda(g, true, "EUCUBRI", s.PokerApostaFinal);
   TravaPlayer(g);
@@ -126,8 +106,7 @@ void answerPass(Game& g) {
 
 void PokerVezFinal(Game& g) {
   GameState& s = g.s;
-  const double phase = s.Jogosessao.number();
-  if (phase < 30 || phase >= 40) return;
+  if (!isFinalRound(s)) return;
 
   const int PS = s.FichasMesaPlayer;
   const int CS = s.FichasMesaPoker;

@@ -1,16 +1,19 @@
 // The computer's first move of a round, and its answers in the opening round.
+#include "opponent/Opening.h"
+
 #include <algorithm>
 
 #include "chips/Chips.h"
 #include "opponent/Answer.h"
 #include "opponent/Blocks.h"
-#include "opponent/Turns.h"
 #include "rules/Rules.h"
 #include "state/Game.h"
+#include "state/Phase.h"
 #include "table/Initiative.h"
 #include "table/PlayerTurn.h"
 #include "table/Wait.h"
 #include "talk/Captions.h"
+#include "talk/Jingles.h"
 
 namespace poker {
 
@@ -19,11 +22,6 @@ namespace {
 void evaluateBoth(Game& g) {
   AvaliaMao(g, true);
   AvaliaMao(g, false);
-}
-
-void takeInitiative(Game& g, bool poker) {
-  g.s.PokerMao = poker;
-  SetaMao(g, poker);
 }
 
 // The computer's opening (phase "10") or first bet (phase "30"), cut to its
@@ -61,6 +59,19 @@ void openOrBet(Game& g, bool opening) {
   VezPlayer(g);
 }
 
+// The computer's decided second-level answer: laid with its jingle; a
+// raise hands the turn back, a cover ends the round.
+void answerAtSecondLevel(Game& g) {
+  GameState& s = g.s;
+  layAnswer(g, s.PokerAposta2, "APOSTA");
+  if (TestaAumento(g, "EUAUMENTEIABRE", "APOSTA", true)) return;
+  MostraLeyenda(g, true, "EUCUBRIABRE", s.PokerAposta2);
+  TravaPlayer(g);
+  Espera(g, 1, 1000);
+  TocaCobertura(g);
+  ParaTroca(g);
+}
+
 // The answer to the player's raise over a bet of the computer (C1).
 void answerRaise(Game& g) {
   GameState& s = g.s;
@@ -73,15 +84,7 @@ void answerRaise(Game& g) {
       PokerDesiste(g, false);
       return;
     }
-    TocaVinheta(g, "APOSTA");
-    s.PokerAposta2 = ChipsForAnswer(g, s.PokerAposta2);
-    PokerPoeFichas(g, s.PokerAposta2);
-    if (TestaAumento(g, "EUAUMENTEIABRE", "APOSTA", true)) return;
-    MostraLeyenda(g, true, "EUCUBRIABRE", s.PokerAposta2);
-    TravaPlayer(g);
-    Espera(g, 1, 1000);
-    TocaCobertura(g);
-    ParaTroca(g);
+    answerAtSecondLevel(g);
     return;
   }
   if (s.PokerAposta3 != 0) {
@@ -114,9 +117,7 @@ void answerOpening(Game& g) {
     PokerDesiste(g, false);
     return;
   }
-  TocaVinheta(g, "ABRE");
-  s.PokerAposta1 = ChipsForAnswer(g, s.PokerAposta1);
-  PokerPoeFichas(g, s.PokerAposta1);
+  layAnswer(g, s.PokerAposta1, "ABRE");
   if (TestaAumento(g, "EUAUMENTEIABRE", "", true)) return;
   MostraLeyenda(g, true, "EUCUBRIABRE", s.PlayerAposta1);
   TravaPlayer(g);
@@ -142,9 +143,7 @@ void answerPass(Game& g) {
     s.JogoEmpatado = false;
     return;
   }
-  TocaVinheta(g, "ABRE");
-  s.PokerAposta1 = ChipsForAnswer(g, s.PokerAposta1);
-  PokerPoeFichas(g, s.PokerAposta1);
+  layAnswer(g, s.PokerAposta1, "ABRE");
   takeInitiative(g, true);
   MostraLeyenda(g, true, "EUABRI", s.PokerAposta1);
   MostraLeyenda(g, false, "CUBRIRAPOSTA", s.PokerAposta1);
@@ -184,15 +183,7 @@ void answerCover(Game& g) {
     PokerDesiste(g, false);
     return;
   }
-  TocaVinheta(g, "APOSTA");
-  s.PokerAposta2 = ChipsForAnswer(g, s.PokerAposta2);
-  PokerPoeFichas(g, s.PokerAposta2);
-  if (TestaAumento(g, "EUAUMENTEIABRE", "APOSTA", true)) return;
-  MostraLeyenda(g, true, "EUCUBRIABRE", s.PokerAposta2);
-  TravaPlayer(g);
-  Espera(g, 1, 1000);
-  TocaCobertura(g);
-  ParaTroca(g);
+  answerAtSecondLevel(g);
 }
 
 }  // namespace
@@ -202,15 +193,16 @@ void PokerAbreAposta(Game& g) {
   if (!FaseDeAposta(s)) return;
   TravaPlayer(g);
   evaluateBoth(g);
-  const double phase = s.Jogosessao.number();
-  if (phase == 10) openOrBet(g, true);
-  if (phase == 30) openOrBet(g, false);
+  // Read once: the turn itself moves the phase on.
+  const bool opening = s.Jogosessao == kPhaseOpening;
+  const bool final = s.Jogosessao == kPhaseFinal;
+  if (opening) openOrBet(g, true);
+  if (final) openOrBet(g, false);
 }
 
 void PokerVezAbertura(Game& g) {
   GameState& s = g.s;
-  const double phase = s.Jogosessao.number();
-  if (phase < 10 || phase >= 20) return;
+  if (!isOpeningRound(s)) return;
   Espera(g, 2, 750);
 
   const int PS = s.FichasMesaPlayer;

@@ -4,7 +4,7 @@
 
 #include "shell/Modal.h"
 #include "state/Game.h"
-#include "table/Startup.h"
+#include "table/TableSetup.h"
 
 namespace poker {
 

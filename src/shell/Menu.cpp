@@ -1,6 +1,7 @@
 #include "shell/Menu.h"
 
 #include "state/Game.h"
+#include "state/Phase.h"
 #include "talk/Sound.h"
 
 namespace poker {
@@ -12,7 +13,7 @@ constexpr int kRightButton = 2;
 // The one body of the four surfaces: the popup only between hands, and only
 // for the right button alone. The skin shows it at the pointer.
 void popupOnRightClick(Game& g, int Button) {
-  if (g.s.Jogosessao.number() == 50 && Button == kRightButton) g.ui.main.Menu.PopupPending = true;
+  if (isBetweenHands(g.s) && Button == kRightButton) g.ui.main.Menu.PopupPending = true;
 }
 
 // A toggle keeps its state in its check mark: flip it and read it back.
@@ -22,11 +23,7 @@ bool flip(MenuItem& item) {
 }
 
 // Stops the music clock and closes every track and melody that is open.
-void closeAllTracks(Game& g) {
-  g.ui.main.Timer1.SetEnabled(false);
-  g.s.MusicTime = 0;
-  TocaMusica(g, "TRILHAS", "All", "CLOSE");
-}
+void closeAllTracks(Game& g) { stopMusic(g, true); }
 
 }  // namespace
 

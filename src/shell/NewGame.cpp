@@ -3,7 +3,7 @@
 #include "chips/Chips.h"
 #include "shell/Menu.h"
 #include "state/Game.h"
-#include "table/Startup.h"
+#include "table/TableSetup.h"
 
 namespace poker {
 

@@ -7,8 +7,5 @@ void MnuNova_Click(Game& g);
 // The last steps of a new game and of a load: the window's size, the
 // player's name label, both racks dealt afresh, the deck rebuilt.
 void RefazMesa(Game& g);
-// "Salvar" and "Carregar": the settings to and from a file of the player's.
-void MnuSalvar_Click(Game& g);
-void MnuCarregar_Click(Game& g);
 
 }  // namespace poker

@@ -1,3 +1,5 @@
+#include "shell/SavedGame.h"
+
 #include <string>
 #include <utility>
 

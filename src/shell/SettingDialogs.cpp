@@ -9,7 +9,7 @@
 #include "shell/PlayerName.h"
 #include "state/Game.h"
 #include "state/Types.h"
-#include "table/Startup.h"
+#include "table/TableSetup.h"
 
 namespace poker {
 

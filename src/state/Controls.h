@@ -76,6 +76,12 @@ struct Toolbar : Control {
   const ToolbarButton& Button(int index) const {
     return Buttons.at(static_cast<std::size_t>(index - 1));
   }
+  // A row of cards keeps a separator before each card: card k (from 1) is
+  // button 2k. The racks' stacks sit the same way (see kDenominacoes).
+  static constexpr int CardButton(int k) { return 2 * k; }
+  static constexpr int CardOfButton(int button) { return button / 2; }
+  ToolbarButton& Card(int k) { return Button(CardButton(k)); }
+  const ToolbarButton& Card(int k) const { return Button(CardButton(k)); }
 };
 
 // A window timer. Assigning the interval, or enabling a disabled timer,

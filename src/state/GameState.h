@@ -79,7 +79,4 @@ struct GameState : Settings {
   bool AcabeiComFoco = false;
 };
 
-// The betting-phase test: the phase read as a number lies in [10, 20) or [30, 40).
-bool FaseDeAposta(const GameState& s);
-
 }  // namespace poker

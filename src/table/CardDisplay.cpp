@@ -10,7 +10,7 @@ void MostraCartas(Game& g, bool Poker, bool /*Aberta*/, bool Anima, bool Limpa) 
   GameState& s = g.s;
   Toolbar& row = Poker ? g.ui.main.ToolbarPoker : g.ui.main.ToolbarPlayer;
   for (int k = 1; k <= 5; ++k) {
-    ToolbarButton& button = row.Button(2 * k);
+    ToolbarButton& button = row.Card(k);
     if (Limpa) {
       button.Image.clear();
     } else if (!Poker) {
@@ -28,7 +28,7 @@ void MostraBaralho(Game& g, bool /*Aberta*/, bool Limpa) {
   GameState& s = g.s;
   Toolbar& row = g.ui.main.ToolbarBaraja;
   for (int k = 1; k <= 9; ++k) {
-    ToolbarButton& button = row.Button(2 * k);
+    ToolbarButton& button = row.Card(k);
     if (Limpa) {
       button.Image.clear();
       continue;

@@ -6,7 +6,9 @@
 #include "state/Focus.h"
 #include "state/Game.h"
 #include "state/Keys.h"
+#include "state/Phase.h"
 #include "table/CardDisplay.h"
+#include "table/PlayerTurn.h"
 #include "table/Shuffle.h"
 #include "table/Wait.h"
 #include "talk/Captions.h"
@@ -19,23 +21,23 @@ namespace {
 constexpr std::int32_t kFocusedCard = 0xC0C000;  // RGB(192, 192, 0)
 constexpr std::int32_t kButtonFace = -1;
 
-bool isExchange(const GameState& s) { return s.Jogosessao.number() == 20; }
-
 // Cards can be marked: the exchange is open and "&Acabei" has not closed it.
 bool cardInputOpen(const GameState& s) { return isExchange(s) && !s.TrocaPlayerEncerrada; }
 
 bool isCardPicture(int Index) { return Index >= 0 && Index < 5; }
 
-bool isCardButton(int n) { return n >= 2 && n <= 10 && n % 2 == 0; }
+bool isCardButton(int n) {
+  return n % 2 == 0 && Toolbar::CardOfButton(n) >= 1 && Toolbar::CardOfButton(n) <= 5;
+}
 
 PictureBox& pictureOf(Game& g, int button) {
-  return g.ui.main.PicCartasPlayer[static_cast<std::size_t>(button / 2 - 1)];
+  return g.ui.main.PicCartasPlayer[static_cast<std::size_t>(Toolbar::CardOfButton(button) - 1)];
 }
 
 // A click, Space or Enter on a card picture: the card's button shows pressed
 // until TimerKeyPot's next tick.
 void selectWithPressedLook(Game& g, int Index) {
-  const int button = 2 * (Index + 1);
+  const int button = Toolbar::CardButton(Index + 1);
   g.ui.main.ToolbarPlayer.Button(button).Pressed = true;
   SelecionaCarta(g, button);
   g.ui.main.TimerKeyPot.SetEnabled(true);
@@ -53,9 +55,7 @@ void PedeCartasPlayer(Game& g) {
   MainWindow& w = g.ui.main;
   if (!isExchange(s) || g.closed()) return;
 
-  w.FraApostaPlayer.Visible = false;
-  w.FraApostaPlayer.Enabled = false;
-  for (PictureBox& pic : w.PicFichasPlayer) pic.Enabled = false;
+  hideBettingFrame(g);
 
   w.FraPedeCartasPlayer.Visible = true;
   w.FraPedeCartasPlayer.Enabled = true;
@@ -65,7 +65,7 @@ void PedeCartasPlayer(Game& g) {
 
   PictureBox* lowest = nullptr;
   for (int i = 4; i >= 0; --i) {
-    if (!w.ToolbarPlayer.Button(2 * (i + 1)).Enabled) continue;
+    if (!w.ToolbarPlayer.Card(i + 1).Enabled) continue;
     PictureBox& pic = w.PicCartasPlayer[static_cast<std::size_t>(i)];
     pic.Visible = true;
     if (!lowest) lowest = &pic;
@@ -79,6 +79,13 @@ void PedeCartasPlayer(Game& g) {
   // passes the focus on to the first card.
   SetFocus(g, w.CmdAcabei[1]);
   if (lowest) SetFocus(g, *lowest);
+}
+
+void hideExchangeFrame(Game& g) {
+  MainWindow& w = g.ui.main;
+  w.FraPedeCartasPlayer.Visible = false;
+  w.FraPedeCartasPlayer.Enabled = false;
+  for (PictureBox& pic : w.PicCartasPlayer) pic.Visible = false;
 }
 
 void SelecionaCarta(Game& g, int n) {
@@ -109,7 +116,7 @@ void TrocaCartasPlayer(Game& g) {
   Toolbar& row = g.ui.main.ToolbarPlayer;
   s.TrocaPlayer = 0;
   for (int k = 1; k <= 5; ++k) {
-    ToolbarButton& button = row.Button(2 * k);
+    ToolbarButton& button = row.Card(k);
     if (button.Enabled) continue;
     Espera(g, 1, 1000);
     ++s.TrocaPlayer;
@@ -145,7 +152,7 @@ void PicCartasPlayer_KeyDown(Game& g, int /*Index*/, int KeyCode, int /*Shift*/)
 
 void PicCartasPlayer_GotFocus(Game& g, int Index) {
   if (!cardInputOpen(g.s) || !isCardPicture(Index)) return;
-  if (!g.ui.main.ToolbarPlayer.Button(2 * (Index + 1)).Enabled) return;
+  if (!g.ui.main.ToolbarPlayer.Card(Index + 1).Enabled) return;
   showFocusFrames(g, Index, true);
   g.ui.main.PicCartasPlayer[static_cast<std::size_t>(Index)].BackColor = kFocusedCard;
 }

@@ -4,6 +4,8 @@ class Game;
 
 // Opens the player's exchange (phase "20").
 void PedeCartasPlayer(Game& g);
+// The exchange frame and the pictures over the cards hidden.
+void hideExchangeFrame(Game& g);
 // Marks or unmarks the card on button n (2, 4, 6, 8, 10) of ToolbarPlayer.
 void SelecionaCarta(Game& g, int n);
 // Replaces the marked cards from the deck, then sorts and redraws the hand.

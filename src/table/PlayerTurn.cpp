@@ -6,6 +6,8 @@
 #include "chips/Stacks.h"
 #include "state/Focus.h"
 #include "state/Game.h"
+#include "state/Phase.h"
+#include "table/Exchange.h"
 
 namespace poker {
 
@@ -15,14 +17,14 @@ namespace {
 // chips moves on to the next one. "13" and "31" are the last levels.
 void stepSubPhase(GameState& s) {
   FixedText<2>& phase = s.Jogosessao;
-  if (phase == "10" && s.PlayerAposta1 > 0) {
-    phase = "11";
-  } else if (phase == "11" && s.PlayerAposta2 > 0) {
-    phase = "12";
-  } else if (phase == "12" && s.PlayerAposta3 > 0) {
-    phase = "13";
+  if (phase == kPhaseOpening && s.PlayerAposta1 > 0) {
+    phase = kPhaseOpeningLevel2;
+  } else if (phase == kPhaseOpeningLevel2 && s.PlayerAposta2 > 0) {
+    phase = kPhaseOpeningLevel3;
+  } else if (phase == kPhaseOpeningLevel3 && s.PlayerAposta3 > 0) {
+    phase = kPhaseOpeningLast;
   }
-  if (phase == "30" && s.PlayerApostaFinal > 0) phase = "31";
+  if (phase == kPhaseFinal && s.PlayerApostaFinal > 0) phase = kPhaseFinalLast;
 }
 
 template <typename Pictures, typename Usable>
@@ -44,9 +46,7 @@ void VezPlayer(Game& g) {
   if (!FaseDeAposta(s) || g.closed()) return;
   stepSubPhase(s);
 
-  w.FraPedeCartasPlayer.Visible = false;
-  w.FraPedeCartasPlayer.Enabled = false;
-  for (PictureBox& pic : w.PicCartasPlayer) pic.Visible = false;
+  hideExchangeFrame(g);
 
   w.FraApostaPlayer.Visible = true;
   w.FraApostaPlayer.Enabled = true;
@@ -75,6 +75,18 @@ void VezPlayer(Game& g) {
     if (rack.Button(d.button).Enabled) pic.Enabled = true;
   }
   focusFirst(g, w.PicFichasPlayer, [](const PictureBox& pic) { return pic.Enabled; });
+}
+
+void hideBettingFrame(Game& g) {
+  MainWindow& w = g.ui.main;
+  w.FraApostaPlayer.Visible = false;
+  w.FraApostaPlayer.Enabled = false;
+  for (PictureBox& pic : w.PicFichasPlayer) pic.Enabled = false;
+}
+
+void putAwayBetting(Game& g) {
+  hideBettingFrame(g);
+  for (const Denominacao& d : kDenominacoes) g.ui.main.ToolbarPlayerCoins.Button(d.button).Enabled = false;
 }
 
 void CmdAcabei_GotFocus(Game& g, int /*Index*/) { g.s.AcabeiComFoco = true; }

@@ -1,9 +1,10 @@
 // The one value kept between runs: a random seed in the user's settings
 // store, advanced by one draw whenever the main window closes.
+#include "table/StoredSeed.h"
+
 #include <cmath>
 
 #include "state/Game.h"
-#include "table/Startup.h"
 
 namespace poker {
 

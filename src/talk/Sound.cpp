@@ -114,4 +114,10 @@ void Timer1_Timer(Game& g) {
   }
 }
 
+void stopMusic(Game& g, bool closeTracks) {
+  g.ui.main.Timer1.SetEnabled(false);
+  g.s.MusicTime = 0;
+  if (closeTracks) TocaMusica(g, "TRILHAS", "All", "CLOSE");
+}
+
 }  // namespace poker

@@ -12,5 +12,8 @@ void TocaMusica(Game& g, std::string_view Categoria, std::string_view Nome,
 
 // The music clock: one tick of Timer1 of the main window.
 void Timer1_Timer(Game& g);
+// Stops the music clock; with closeTracks, every track and melody that is
+// open closes too.
+void stopMusic(Game& g, bool closeTracks);
 
 }  // namespace poker

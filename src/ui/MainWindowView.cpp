@@ -10,11 +10,12 @@
 
 #include "chips/ChipInput.h"
 #include "hand/BettingButtons.h"
+#include "hand/Call.h"
 #include "hand/EndButtons.h"
 #include "shell/Menu.h"
 #include "state/Focus.h"
 #include "table/Exchange.h"
-#include "table/Startup.h"
+#include "table/Closing.h"
 
 namespace poker::ui {
 

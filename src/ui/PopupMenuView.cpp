@@ -10,6 +10,7 @@
 #include "shell/Credits.h"
 #include "shell/Menu.h"
 #include "shell/NewGame.h"
+#include "shell/SavedGame.h"
 #include "shell/SettingDialogs.h"
 
 namespace poker::ui {

@@ -3,7 +3,6 @@
 
 #include "ChipFixture.h"
 #include "chips/ChipInput.h"
-#include "chips/Chips.h"
 #include "state/Focus.h"
 
 namespace poker::testing {

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "ChipFixture.h"
+#include "chips/ChipInput.h"
 #include "chips/Chips.h"
 
 namespace poker::testing {

@@ -1,10 +1,11 @@
+#include "chips/Chips.h"
 #include "hand/BettingButtons.h"
+#include "hand/Call.h"
+#include "talk/Captions.h"
 
 #include <gtest/gtest.h>
 
 #include "HandFixture.h"
-#include "chips/Chips.h"
-#include "talk/Captions.h"
 
 namespace poker::testing {
 namespace {

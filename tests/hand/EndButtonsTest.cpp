@@ -1,9 +1,9 @@
+#include "chips/Chips.h"
 #include "hand/EndButtons.h"
 
 #include <gtest/gtest.h>
 
 #include "HandFixture.h"
-#include "chips/Chips.h"
 
 namespace poker::testing {
 namespace {

@@ -7,7 +7,7 @@
 #include "chips/Stacks.h"
 #include "shell/Defaults.h"
 #include "table/Shuffle.h"
-#include "table/Startup.h"
+#include "table/TableSetup.h"
 
 namespace poker::testing {
 

@@ -1,14 +1,14 @@
+#include "chips/Chips.h"
 #include "hand/HandStart.h"
+#include "shell/GameStart.h"
+#include "table/CardDisplay.h"
+#include "table/TableSetup.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "GameFixture.h"
-#include "chips/Chips.h"
-#include "table/CardDisplay.h"
-#include "shell/Startup.h"
-#include "table/Startup.h"
 
 namespace poker::testing {
 namespace {

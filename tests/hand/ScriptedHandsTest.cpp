@@ -9,8 +9,9 @@
 #include "ScriptedHand.h"
 #include "chips/Chips.h"
 #include "hand/BettingButtons.h"
+#include "hand/Call.h"
 #include "hand/EndButtons.h"
-#include "opponent/Turns.h"
+#include "opponent/Opening.h"
 #include "table/Exchange.h"
 #include "table/PlayerTurn.h"
 

@@ -1,10 +1,10 @@
+#include "chips/Chips.h"
+#include "hand/EndButtons.h"
 #include "hand/Showdown.h"
 
 #include <gtest/gtest.h>
 
 #include "HandFixture.h"
-#include "chips/Chips.h"
-#include "hand/EndButtons.h"
 
 namespace poker::testing {
 namespace {

@@ -11,8 +11,10 @@
 #include "../play/Invariants.h"
 #include "HandFixture.h"
 #include "hand/BettingButtons.h"
+#include "hand/Call.h"
 #include "hand/EndButtons.h"
-#include "shell/Startup.h"
+#include "shell/GameStart.h"
+#include "state/Phase.h"
 
 namespace poker::testing {
 namespace {

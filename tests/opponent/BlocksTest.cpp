@@ -1,11 +1,12 @@
 #include "opponent/Blocks.h"
+#include "state/Focus.h"
+#include "talk/Jingles.h"
 
 #include <gmock/gmock.h>
 
 #include <functional>
 
 #include "OpponentFixture.h"
-#include "state/Focus.h"
 
 namespace poker::testing {
 namespace {
@@ -110,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
         SoundCase{"CoverSilent", false, false, [](Game& g) { TocaCobertura(g); }, {}},
         SoundCase{"EndOfHand", true, true, [](Game& g) { SomFimDeMao(g, "GANHEI"); },
                   {"Close All", "Play " + kMelody + "GANHEI.WAV"}},
-        SoundCase{"EndOfHandFold", true, true, [](Game& g) { SomFimDeMao(g, "EMBORA", "Close"); },
+        SoundCase{"EndOfHandFold", true, true, [](Game& g) { SomFimDeMao(g, "EMBORA"); },
                   {"Close All", "Play " + kMelody + "EMBORA.MP3"}},
         SoundCase{"EndOfHandWithoutMusic", true, false, [](Game& g) { SomFimDeMao(g, "PASSOU"); },
                   {"Play " + kMelody + "PASSOU.WAV"}}),

@@ -2,7 +2,7 @@
 
 #include "Hands.h"
 #include "OpponentFixture.h"
-#include "opponent/Turns.h"
+#include "opponent/Draw.h"
 
 namespace poker::testing {
 namespace {

@@ -3,8 +3,8 @@
 #include "Hands.h"
 #include "OpponentFixture.h"
 #include "Sounds.h"
-#include "opponent/Turns.h"
-#include "table/Startup.h"
+#include "opponent/FinalRound.h"
+#include "table/Closing.h"
 
 namespace poker::testing {
 namespace {

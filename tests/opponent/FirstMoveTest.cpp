@@ -3,7 +3,7 @@
 #include "Hands.h"
 #include "OpponentFixture.h"
 #include "Sounds.h"
-#include "opponent/Turns.h"
+#include "opponent/Opening.h"
 
 namespace poker::testing {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "chips/Chips.h"
 #include "chips/Stacks.h"
-#include "table/Startup.h"
+#include "table/TableSetup.h"
 #include "talk/Captions.h"
 
 namespace poker::testing {

@@ -33,14 +33,14 @@
 
 #include "app/PokerApp.h"
 #include "hand/BettingButtons.h"
+#include "hand/Call.h"
 #include "hand/EndButtons.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/LazySoundDevice.h"
 #include "platform/qt/ThreadedSoundDevice.h"
 #include "shell/Defaults.h"
-#include "shell/Startup.h"
+#include "shell/GameStart.h"
 #include "state/Focus.h"
-#include "table/Startup.h"
 #include "ui/GameWindows.h"
 #include "ui/MainWindowView.h"
 

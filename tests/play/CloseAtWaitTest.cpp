@@ -10,13 +10,15 @@
 #include <vector>
 
 #include "hand/BettingButtons.h"
+#include "hand/Call.h"
 #include "hand/EndButtons.h"
 #include "platform/test/TestPlatform.h"
 #include "shell/Defaults.h"
-#include "shell/Startup.h"
+#include "shell/GameStart.h"
 #include "state/Focus.h"
 #include "state/Game.h"
-#include "table/Startup.h"
+#include "table/Closing.h"
+#include "table/TableSetup.h"
 
 namespace poker::testing {
 namespace {

@@ -23,9 +23,10 @@
 #include "shell/Credits.h"
 #include "shell/Menu.h"
 #include "shell/NewGame.h"
+#include "shell/SavedGame.h"
 #include "shell/SavedGameFormat.h"
 #include "shell/SettingDialogs.h"
-#include "table/Startup.h"
+#include "table/Closing.h"
 
 namespace poker::play {
 

@@ -20,13 +20,14 @@
 #include "MenuPlayer.h"
 #include "chips/ChipInput.h"
 #include "hand/BettingButtons.h"
+#include "hand/Call.h"
 #include "hand/EndButtons.h"
 #include "platform/test/TestPlatform.h"
 #include "shell/Defaults.h"
-#include "shell/Startup.h"
+#include "shell/GameStart.h"
 #include "state/Focus.h"
 #include "table/Exchange.h"
-#include "table/Startup.h"
+#include "table/Closing.h"
 
 namespace poker::play {
 

@@ -1,12 +1,13 @@
 #include "shell/Cheat.h"
+#include "shell/Defaults.h"
+#include "table/Closing.h"
+#include "table/TableSetup.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 
 #include "GameFixture.h"
-#include "shell/Defaults.h"
-#include "table/Startup.h"
 
 namespace poker::testing {
 namespace {

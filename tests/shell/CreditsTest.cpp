@@ -1,9 +1,9 @@
 #include "shell/Credits.h"
+#include "shell/GameStart.h"
 
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
-#include "shell/Startup.h"
 
 namespace poker::testing {
 namespace {

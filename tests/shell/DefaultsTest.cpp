@@ -1,11 +1,11 @@
 #include "shell/Defaults.h"
+#include "table/StoredSeed.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 
 #include "GameFixture.h"
-#include "table/Startup.h"
 
 namespace poker::testing {
 namespace {

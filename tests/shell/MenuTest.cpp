@@ -1,4 +1,11 @@
+#include "chips/Chips.h"
+#include "hand/EndButtons.h"
+#include "shell/Defaults.h"
+#include "shell/GameStart.h"
 #include "shell/Menu.h"
+#include "shell/NewGame.h"
+#include "table/Shuffle.h"
+#include "table/TableSetup.h"
 
 #include <gtest/gtest.h>
 
@@ -6,13 +13,6 @@
 #include <sstream>
 
 #include "GameFixture.h"
-#include "chips/Chips.h"
-#include "hand/EndButtons.h"
-#include "shell/Defaults.h"
-#include "shell/NewGame.h"
-#include "shell/Startup.h"
-#include "table/Shuffle.h"
-#include "table/Startup.h"
 
 namespace poker::testing {
 namespace {

@@ -1,15 +1,14 @@
+#include "shell/Cheat.h"
+#include "shell/GameStart.h"
+#include "shell/Menu.h"
 #include "shell/NewGame.h"
+#include "table/TableSetup.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "GameFixture.h"
-#include "chips/Chips.h"
-#include "shell/Cheat.h"
-#include "shell/Menu.h"
-#include "shell/Startup.h"
-#include "table/Startup.h"
 
 namespace poker::testing {
 namespace {

@@ -12,10 +12,11 @@
 #include <vector>
 
 #include "GameFixture.h"
+#include "shell/GameStart.h"
 #include "shell/NewGame.h"
+#include "shell/SavedGame.h"
 #include "shell/SavedGameFormat.h"
 #include "shell/SettingDialogs.h"
-#include "shell/Startup.h"
 #include "state/ImageLists.h"
 
 namespace poker::testing {

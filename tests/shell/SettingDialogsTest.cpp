@@ -1,14 +1,15 @@
+#include "chips/Chips.h"
+#include "shell/Defaults.h"
+#include "shell/GameStart.h"
 #include "shell/SettingDialogs.h"
+#include "table/Closing.h"
+#include "table/TableSetup.h"
 
 #include <gtest/gtest.h>
 
 #include <QLocale>
 
 #include "GameFixture.h"
-#include "chips/Chips.h"
-#include "shell/Defaults.h"
-#include "shell/Startup.h"
-#include "table/Startup.h"
 
 namespace poker::testing {
 namespace {

@@ -46,20 +46,6 @@ TEST(Dynamic, EmptyReadsAsZeroUntilAssigned) {
   EXPECT_TRUE(cell);
 }
 
-TEST(FaseDeAposta, HoldsOnlyInTheBettingRounds) {
-  struct Case {
-    const char* phase;
-    bool betting;
-  } cases[] = {{"0", false},  {"10", true}, {"11", true}, {"13", true},  {"20", false},
-               {"30", true},  {"31", true}, {"40", false}, {"50", false}, {"", false}};
-  GameState s;
-  EXPECT_FALSE(FaseDeAposta(s));  // never set: two NULs
-  for (const Case& c : cases) {
-    s.Jogosessao = c.phase;
-    EXPECT_EQ(FaseDeAposta(s), c.betting) << c.phase;
-  }
-}
-
 TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
   struct Case {
     double x;

@@ -1,6 +1,9 @@
 // The player's exchange: opening it, marking cards by mouse and keyboard,
 // the focus on the cards, and the draw from the deck with its pauses.
+#include "state/Focus.h"
+#include "table/CardDisplay.h"
 #include "table/Exchange.h"
+#include "table/TableSetup.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +11,6 @@
 #include <map>
 
 #include "GameFixture.h"
-#include "state/Focus.h"
-#include "table/CardDisplay.h"
-#include "table/Startup.h"
 
 namespace poker::testing {
 namespace {

@@ -1,14 +1,15 @@
 // The player's betting turn: the level he answers at, the betting frame, the
 // stacks he can use, and the focus ring that closes on "&Acabei".
+#include "chips/Stacks.h"
+#include "state/Focus.h"
+#include "table/Closing.h"
+#include "table/Exchange.h"
 #include "table/PlayerTurn.h"
+#include "table/TableSetup.h"
 
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
-#include "chips/Stacks.h"
-#include "state/Focus.h"
-#include "table/Exchange.h"
-#include "table/Startup.h"
 
 namespace poker::testing {
 namespace {

@@ -1,4 +1,7 @@
+#include "state/ImageLists.h"
+#include "table/Closing.h"
 #include "table/Shuffle.h"
+#include "table/TableSetup.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +9,6 @@
 #include <set>
 
 #include "GameFixture.h"
-#include "state/ImageLists.h"
-#include "table/Startup.h"
 
 namespace poker::testing {
 namespace {

@@ -1,9 +1,10 @@
+#include "table/Closing.h"
+#include "table/TableSetup.h"
 #include "table/Wait.h"
 
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
-#include "table/Startup.h"
 
 namespace poker::testing {
 namespace {

@@ -21,7 +21,7 @@
 #include "table/Exchange.h"
 #include "table/PlayerTurn.h"
 #include "table/Shuffle.h"
-#include "table/Startup.h"
+#include "table/TableSetup.h"
 #include "ui/MainWindowView.h"
 
 namespace poker::testing {

@@ -10,9 +10,9 @@
 #include "GameFixture.h"
 #include "platform/qt/QtPlatform.h"
 #include "shell/Defaults.h"
-#include "shell/Startup.h"
+#include "shell/GameStart.h"
 #include "table/Shuffle.h"
-#include "table/Startup.h"
+#include "table/TableSetup.h"
 #include "table/Wait.h"
 #include "ui/GameWindows.h"
 

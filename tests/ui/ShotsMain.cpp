@@ -24,8 +24,8 @@
 #include "shell/Cheat.h"
 #include "shell/Credits.h"
 #include "shell/SettingDialogs.h"
-#include "shell/Startup.h"
-#include "table/Startup.h"
+#include "shell/GameStart.h"
+#include "table/TableSetup.h"
 #include "ui/GameWindows.h"
 
 namespace {

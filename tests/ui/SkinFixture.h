@@ -9,9 +9,9 @@
 #include "GameFixture.h"
 #include "chips/Chips.h"
 #include "shell/Defaults.h"
-#include "shell/Startup.h"
+#include "shell/GameStart.h"
 #include "table/Shuffle.h"
-#include "table/Startup.h"
+#include "table/TableSetup.h"
 #include "ui/GameWindows.h"
 
 namespace poker::testing {

@@ -1,8 +1,10 @@
-#include "table/Startup.h"
+// The table's set-up: the deck, the window's size for the deck row, and the
+// main window's timers and focus events bound to their handlers.
+#include "table/TableSetup.h"
 
 #include "chips/ChipInput.h"
-#include "state/Game.h"
 #include "state/Focus.h"
+#include "state/Game.h"
 #include "state/ImageLists.h"
 #include "table/Exchange.h"
 #include "table/PlayerTurn.h"
@@ -11,16 +13,6 @@
 #include "talk/Sound.h"
 
 namespace poker {
-
-void Form_Unload(Game& g) {
-  GameState& s = g.s;
-  if (s.Efeitos) {
-    g.ui.main.Timer1.SetEnabled(false);
-    s.MusicTime = 0;
-    if (s.Musica) TocaMusica(g, "TRILHAS", "All", "CLOSE");
-  }
-  SalvaSeed(g);
-}
 
 void MontaBaralho(Game& g) {
   for (int i = 1; i <= g.s.NroCartas && i <= 52; ++i) {
@@ -45,16 +37,6 @@ void AjustaTelaBaralho(Game& g) {
   w.ToolbarBaraja.Visible = g.s.VerBaralho;
   w.ToolbarBaraja.Enabled = g.s.VerBaralho;
   w.PicturePlayerFace.Picture = "Challenger";
-}
-
-void closeMainWindow(Game& g) {
-  if (g.closed()) return;
-  Form_Unload(g);
-  g.ui.main.Frm_Principal.Visible = false;
-  // The shuffle window goes with it, should it be open in the middle of a shuffle.
-  g.ui.shuffle.FrmBarajando.Visible = false;
-  g.ui.shuffle.Timer1.SetEnabled(false);
-  g.markClosed();
 }
 
 void attachHandlers(Game& g) {

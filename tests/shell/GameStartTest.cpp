@@ -1,11 +1,12 @@
-#include "shell/Startup.h"
+#include "shell/Defaults.h"
+#include "shell/GameStart.h"
+#include "table/Closing.h"
+#include "table/TableSetup.h"
+#include "table/Wait.h"
 
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
-#include "shell/Defaults.h"
-#include "table/Startup.h"
-#include "table/Wait.h"
 
 namespace poker::testing {
 namespace {

@@ -1,11 +1,11 @@
-#include "shell/Startup.h"
+#include "shell/GameStart.h"
 
 #include "chips/Chips.h"
 #include "hand/HandStart.h"
 #include "shell/Credits.h"
 #include "shell/Defaults.h"
 #include "state/Game.h"
-#include "table/Startup.h"
+#include "table/TableSetup.h"
 
 namespace poker {
 

@@ -6,9 +6,5 @@ class Game;
 void PokerAbreAposta(Game& g);
 // The computer's answer in the opening round (phases "10" to "13").
 void PokerVezAbertura(Game& g);
-// The computer's answer in the final round (phases "30" and "31").
-void PokerVezFinal(Game& g);
-// The computer's exchange of cards (phase "20").
-void TrocaCartasPoker(Game& g);
 
 }  // namespace poker
