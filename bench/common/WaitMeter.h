@@ -3,6 +3,8 @@
 // (ticks x interval, read as the wait arms its timer) and the shuffle
 // window's 3.2 s. Also finds the wait that overran most, with the work that
 // followed it up to the next. Call look() after every refresh of the Screen.
+// On a clock that runs `speed` times faster, a wait takes 1/speed of what it
+// asks: the figures are in wall milliseconds all the same.
 #include <QElapsedTimer>
 #include <cstdint>
 #include <string>
@@ -15,6 +17,7 @@ namespace poker::bench {
 constexpr double kShuffleMs = 2 * (100 + 30 * 50);
 
 struct WaitMeter {
+  double speed = 1;
   double askedMs = 0;
   int waits = 0;
   std::uint64_t armed = 0;
@@ -26,8 +29,11 @@ struct WaitMeter {
   double worstOver = 0;
   std::string worstWhat;
 
+  // Starts afresh, on the same clock speed.
   void start() {
+    const double keep = speed;
     *this = WaitMeter();
+    speed = keep;
     clock.start();
   }
 
@@ -44,9 +50,11 @@ struct WaitMeter {
     shuffling = up;
   }
 
-  void begin(double ms, std::string what) {
+  // gameMs: the wait as the game asks it, on its own clock.
+  void begin(double gameMs, std::string what) {
     end();
     lastStart = elapsedMs();
+    const double ms = gameMs / speed;
     lastAsked = ms;
     lastWhat = std::move(what);
     askedMs += ms;

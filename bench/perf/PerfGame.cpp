@@ -1,7 +1,11 @@
 // Plays whole hands of the real program - its windows, sound device and
 // event loop - with a scripted player (he calls what the computer bets,
 // keeps his cards and asks for the showdown), and prints the resident memory
-// after chosen hands and the peak at the end.
+// and the time taken after chosen hands, the peak at the end, and the wait
+// that overran most. Any number of hands fits in one process: the player
+// folds rather than let a showdown take a side's last chip (which ends the
+// game), and when "&Mais UMA" would end it for want of chips, a new game is
+// started from the menu ("Nova") and the sound set again as asked.
 // Usage: bench_perf_game [--sound] [--speed K] [--hands N] [--at A,B,...] [--smaps FILE]
 //   --sound  turns the sound effects and the music on first, as the menu does
 //   --speed  runs the game's clock K times faster (every wait K times shorter)
@@ -13,6 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -20,14 +25,62 @@
 #include "ScaledPlatform.h"
 #include "app/PokerApp.h"
 #include "common/CallingPlayer.h"
+#include "common/WaitMeter.h"
+#include "hand/EndButtons.h"
 #include "platform/qt/LazySoundDevice.h"
 #include "shell/Menu.h"
+#include "shell/NewGame.h"
 #include "state/Focus.h"
 #include "ui/GameWindows.h"
 
 namespace {
 
 using poker::Game;
+using poker::GameState;
+
+// Passes the game's sound commands on, unless silenced for a moment.
+class GatedSound final : public poker::SoundDevice {
+ public:
+  explicit GatedSound(std::unique_ptr<poker::SoundDevice> device) : device_(std::move(device)) {}
+  void execute(const std::string& command) override {
+    if (!muted) device_->execute(command);
+  }
+  bool muted = false;
+
+ private:
+  std::unique_ptr<poker::SoundDevice> device_;
+};
+
+// Effects and music as asked, through the menu's own items.
+void setSound(Game& g, bool on) {
+  if (g.s.Efeitos != on) poker::MnuEfeitos_Click(g);
+  if (g.s.Musica != on) poker::MnuMusica_Click(g);
+}
+
+// The scripted player's answer, but he folds where going on could let the
+// showdown take a side's last chip: the game would end there, its window
+// closed. After a fold the game can only end at "&Mais UMA", where a new
+// game is started in its place.
+std::function<void()> answerKeepingTheGame(Game& g) {
+  const GameState& s = g.s;
+  poker::MainWindow& w = g.ui.main;
+  const bool lastChips = s.FichasPlayer == 0 || s.FichasPoker == 0 ||
+                         s.FichasMesaPoker - s.FichasMesaPlayer >= s.FichasPlayer;
+  if (lastChips) {
+    for (int i : {0, 1})
+      if (poker::canTakeFocus(w.CmdSair[static_cast<std::size_t>(i)]))
+        return [&g, i] { poker::CmdSair_Click(g, i); };
+  }
+  return poker::bench::nextAnswer(g);
+}
+
+// Whether "&Mais UMA" would end the program: the next hand's ante finds a
+// side without chips. Only a fold leaves stakes on the table, and those go
+// to the computer; a tie is replayed with no ante.
+bool gameOver(const GameState& s) {
+  if (s.JogoEmpatado) return false;
+  return s.FichasPlayer == 0 || (s.FichasPoker == 0 && s.FichasMesaPoker == 0);
+}
 
 long statusKb(const char* field) {
   std::ifstream in("/proc/self/status");
@@ -74,29 +127,47 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("PokerVORA"));
   QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 8));
   // The program's own device: the media library loads on the first sound.
-  poker::bench::ScaledPlatform platform(poker::makeProgramSound, speed);
+  GatedSound* gate = nullptr;
+  poker::bench::ScaledPlatform platform(
+      [&gate](poker::Folders& folders) {
+        auto gated = std::make_unique<GatedSound>(poker::makeProgramSound(folders));
+        gate = gated.get();
+        return std::unique_ptr<poker::SoundDevice>(std::move(gated));
+      },
+      speed);
+  poker::bench::WaitMeter meter;
+  meter.speed = speed;
 
   // The script polls between the game's own events: the first hand is dealt
   // inside the game's waits, and an answer is only given once the player's
-  // buttons are up (or the hand is over), one at a time.
+  // buttons are up (or the hand is over), one at a time. A wait ends when
+  // the player is asked: his answer is no part of it.
   QTimer script;
   script.setInterval(1);
   return poker::runPokerVora(app, platform, [&](Game& game, poker::ui::GameWindows&) {
+    const auto draw = game.onRefresh;
+    game.onRefresh = [&game, &meter, draw] {
+      if (draw) draw();
+      meter.look(game);
+    };
+    meter.start();
     QObject::connect(&script, &QTimer::timeout, &app,
-                     [&game, &at, smaps, sound, hands, hand = 1, busy = false,
-                      soundSet = false]() mutable {
+                     [&game, &at, &meter, &gate, smaps, sound, hands, speed, hand = 1,
+                      newGames = 0, busy = false, soundSet = false]() mutable {
       if (busy || game.closed()) return;
       busy = true;
-      if (sound && !soundSet) {
-        game.handle([&game] { poker::MnuEfeitos_Click(game); });
-        game.handle([&game] { poker::MnuMusica_Click(game); });
-      }
+      if (!soundSet) game.handle([&game, sound] { setSound(game, sound); });
       soundSet = true;
-      if (const auto answer = poker::bench::nextAnswer(game)) {
+      if (const auto answer = answerKeepingTheGame(game)) {
+        meter.end();
         game.handle(answer);
       } else if (poker::canTakeFocus(game.ui.main.CmdMaisUma)) {
+        meter.end();
+        const double wallS = static_cast<double>(meter.clock.nsecsElapsed()) / 1e9;
         if (at.count(hand)) {
           std::printf("after hand %d: rss_kb=%ld\n", hand, statusKb("VmRSS"));
+          std::printf("after hand %d: wall_s=%.2f worst_over_ms=%.1f\n", hand, wallS,
+                      meter.worstOver);
           std::fflush(stdout);
         }
         if (hand == hands) {
@@ -107,6 +178,10 @@ int main(int argc, char** argv) {
           // per player).
           std::printf("rss_anon_kb=%ld rss_file_kb=%ld threads=%ld\n", statusKb("RssAnon"),
                       statusKb("RssFile"), statusKb("Threads"));
+          std::printf("wall_s=%.2f new_games=%d waits=%d worst_over_ms=%.1f (%.0f ms of the game's "
+                      "clock at %gx) after %s\n",
+                      wallS, newGames, meter.waits, meter.worstOver, meter.worstOver * speed, speed,
+                      meter.worstWhat.empty() ? "no wait" : meter.worstWhat.c_str());
           std::fflush(stdout);
           if (smaps) {
             std::ifstream in("/proc/self/smaps");
@@ -115,6 +190,15 @@ int main(int argc, char** argv) {
           std::_Exit(0);
         }
         ++hand;
+        if (gameOver(game.s)) {
+          ++newGames;
+          // A new game switches the effects on and sweeps the table with a
+          // sound, which a run with sound off must not hear.
+          gate->muted = !sound;
+          game.handle([&game] { poker::MnuNova_Click(game); });
+          gate->muted = false;
+          game.handle([&game, sound] { setSound(game, sound); });
+        }
         game.handle([&game] { poker::CmdMaisUma_Click(game); });
       }
       busy = false;

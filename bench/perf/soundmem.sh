@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# What sound costs the game, beside what Qt Multimedia alone costs for the
+# same job, in one run: lays the sound files, then runs at once the empty Qt
+# program, the reference job (bench_soundref), and the game with sound off
+# and with sound on over the same hands on the bench clock, under Xvfb.
+# Prints what sound adds to the game's peak (on minus off) against what Qt
+# Multimedia adds alone (reference minus empty) as a ratio, the memory and
+# the time at the chosen hands, and the worst wait overrun.
+# Usage: bench/perf/soundmem.sh BUILD_DIR [--hands N] [--at A,B,..] [--speed K]
+#          [--music mp3|wma|both] [--seconds S] [--no-server]
+#   --music    the reference's track (both: MP3 and WMA in turn, as the game)
+#   --seconds  how long the reference and the empty program run (60)
+#   --no-server  no sound server: the media backend plays into nothing, as on
+#              a machine without one (default: a private PulseAudio server
+#              with a null sink, as a player has a server)
+set -euo pipefail
+build=$(realpath "${1:?build folder}"); shift
+hands=200 at=50,100,200 speed=40 music=both seconds=60 server=1
+while [[ $# -gt 0 ]]; do
+  case $1 in
+    --hands) hands=$2; shift 2 ;;
+    --at) at=$2; shift 2 ;;
+    --speed) speed=$2; shift 2 ;;
+    --music) music=$2; shift 2 ;;
+    --seconds) seconds=$2; shift 2 ;;
+    --no-server) server=0; shift ;;
+    *) echo "soundmem: unknown argument $1" >&2; exit 2 ;;
+  esac
+done
+here=$(dirname "$0")
+[[ ,$at, == *,$hands,* ]] || at=$at,$hands
+"$here/soundfiles.sh" "$build"
+for p in xvfb-run pulseaudio; do
+  [[ $p == pulseaudio && $server == 0 ]] && continue
+  command -v $p >/dev/null && continue
+  sudo=(); [[ $(id -u) -eq 0 ]] || sudo=(sudo)
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${p/xvfb-run/xvfb}"
+done
+
+out=$(mktemp -d)
+pulse=
+cleanup() { [[ -n $pulse ]] && kill "$pulse" 2>/dev/null; rm -rf "$out"; }
+trap cleanup EXIT
+unset PULSE_SERVER
+if [[ $server == 1 ]]; then
+  mkdir -p "$out/pa/home" "$out/pa/run"
+  printf 'load-module module-null-sink\nload-module module-native-protocol-unix socket=%s\n' \
+    "$out/pa/native" >"$out/pa/conf"
+  HOME=$out/pa/home PULSE_RUNTIME_PATH=$out/pa/run XDG_RUNTIME_DIR=$out/pa/run \
+    pulseaudio --daemonize=no --exit-idle-time=-1 -n -F "$out/pa/conf" >"$out/pa/log" 2>&1 &
+  pulse=$!
+  for _ in $(seq 50); do [[ -S $out/pa/native ]] && break; sleep 0.1; done
+  [[ -S $out/pa/native ]] || { cat "$out/pa/log" >&2; exit 1; }
+  export PULSE_SERVER=unix:$out/pa/native
+fi
+export LC_ALL=C.UTF-8 XDG_RUNTIME_DIR=$out
+
+bin=$build/bin
+ref=("$bin/bench_soundref" --music "$music" --seconds "$seconds")
+empty=("$bin/bench_soundref" --empty --seconds "$seconds")
+game=("$bin/bench_perf_game" --hands "$hands" --at "$at" --speed "$speed")
+echo "load before: $(uptime)"
+echo "sound server: $([[ $server == 1 ]] && echo "private PulseAudio, null sink" || echo none)"
+printf '$ %s\n' "${empty[*]}" "${ref[*]}" "xvfb-run ${game[*]}" "xvfb-run ${game[*]} --sound"
+"${empty[@]}" >"$out/empty" 2>"$out/empty.err" & runs=($!)
+"${ref[@]}" >"$out/ref" 2>"$out/ref.err" & runs+=($!)
+xvfb-run -a -s "-screen 0 1280x1024x24" bash -c \
+  'QT_QPA_PLATFORM=xcb "$@" >'"$out/off"' 2>'"$out/off.err"' & QT_QPA_PLATFORM=xcb "$@" --sound >'"$out/on"' 2>'"$out/on.err"'; wait' \
+  -- "${game[@]}"
+wait "${runs[@]}"
+echo "load after:  $(uptime)"
+
+kb() { sed -n "s/.*\\b$2=\\([0-9]*\\).*/\\1/p" "$out/$1" | tail -1; }
+for f in empty ref off on; do
+  [[ -n $(kb $f vmhwm_kb)$(kb $f peak_kb) ]] || { echo "soundmem: no figures from $f:" >&2; tail "$out/$f" "$out/$f.err" >&2; exit 1; }
+done
+sed 's/^/  /' "$out/ref"
+for f in off on; do echo "  sound $f: $(grep -h '^wall_s' "$out/$f")"; done
+awk -v e="$(kb empty vmhwm_kb)" -v r="$(kb ref vmhwm_kb)" -v f="$(kb off peak_kb)" -v n="$(kb on peak_kb)" 'BEGIN {
+  printf "peak MiB: empty Qt %.1f, reference %.1f, game sound off %.1f, sound on %.1f\n", e/1024, r/1024, f/1024, n/1024
+  printf "sound adds %.1f MiB to the game; Qt Multimedia alone adds %.1f MiB: ratio %.2f\n", (n-f)/1024, (r-e)/1024, (n-f)/(r-e) }'
+echo "hand  rss off MiB  rss on MiB  wall off s  wall on s  on/off time"
+for h in ${at//,/ }; do
+  r() { sed -n "s/^after hand $h: .*$2=\\([0-9.]*\\).*/\\1/p" "$out/$1"; }
+  awk -v h="$h" -v a="$(r off rss_kb)" -v b="$(r on rss_kb)" -v c="$(r off wall_s)" -v d="$(r on wall_s)" \
+    'BEGIN { printf "%4d  %11.1f  %10.1f  %10.1f  %9.1f  %11.2f\n", h, a/1024, b/1024, c, d, d/c }'
+done
+first=${at%%,*}
+for f in off on; do
+  a=$(sed -n "s/^after hand $first: .*wall_s=\\([0-9.]*\\).*/\\1/p" "$out/$f")
+  b=$(sed -n "s/^after hand $hands: .*wall_s=\\([0-9.]*\\).*/\\1/p" "$out/$f")
+  echo "$f: hands $first to $hands took $(awk -v a="$a" -v b="$b" 'BEGIN {printf "%.1f", b-a}') s;" \
+    "console lines $(wc -l <"$out/$f.err"), of them \"Failed to connect\" $(grep -c 'Failed to connect' "$out/$f.err" || true)"
+done
