@@ -17,26 +17,21 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <functional>
 #include <set>
 #include <sstream>
 #include <string>
 
 #include "ScaledPlatform.h"
 #include "app/PokerApp.h"
-#include "common/CallingPlayer.h"
+#include "common/KeepPlaying.h"
 #include "common/WaitMeter.h"
-#include "hand/EndButtons.h"
 #include "platform/qt/LazySoundDevice.h"
-#include "shell/Menu.h"
-#include "shell/NewGame.h"
 #include "state/Focus.h"
 #include "ui/GameWindows.h"
 
 namespace {
 
 using poker::Game;
-using poker::GameState;
 
 // Passes the game's sound commands on, unless silenced for a moment.
 class GatedSound final : public poker::SoundDevice {
@@ -50,37 +45,6 @@ class GatedSound final : public poker::SoundDevice {
  private:
   std::unique_ptr<poker::SoundDevice> device_;
 };
-
-// Effects and music as asked, through the menu's own items.
-void setSound(Game& g, bool on) {
-  if (g.s.Efeitos != on) poker::MnuEfeitos_Click(g);
-  if (g.s.Musica != on) poker::MnuMusica_Click(g);
-}
-
-// The scripted player's answer, but he folds where going on could let the
-// showdown take a side's last chip: the game would end there, its window
-// closed. After a fold the game can only end at "&Mais UMA", where a new
-// game is started in its place.
-std::function<void()> answerKeepingTheGame(Game& g) {
-  const GameState& s = g.s;
-  poker::MainWindow& w = g.ui.main;
-  const bool lastChips = s.FichasPlayer == 0 || s.FichasPoker == 0 ||
-                         s.FichasMesaPoker - s.FichasMesaPlayer >= s.FichasPlayer;
-  if (lastChips) {
-    for (int i : {0, 1})
-      if (poker::canTakeFocus(w.CmdSair[static_cast<std::size_t>(i)]))
-        return [&g, i] { poker::CmdSair_Click(g, i); };
-  }
-  return poker::bench::nextAnswer(g);
-}
-
-// Whether "&Mais UMA" would end the program: the next hand's ante finds a
-// side without chips. Only a fold leaves stakes on the table, and those go
-// to the computer; a tie is replayed with no ante.
-bool gameOver(const GameState& s) {
-  if (s.JogoEmpatado) return false;
-  return s.FichasPlayer == 0 || (s.FichasPoker == 0 && s.FichasMesaPoker == 0);
-}
 
 long statusKb(const char* field) {
   std::ifstream in("/proc/self/status");
@@ -156,9 +120,9 @@ int main(int argc, char** argv) {
                       newGames = 0, busy = false, soundSet = false]() mutable {
       if (busy || game.closed()) return;
       busy = true;
-      if (!soundSet) game.handle([&game, sound] { setSound(game, sound); });
+      if (!soundSet) game.handle([&game, sound] { poker::bench::setSound(game, sound); });
       soundSet = true;
-      if (const auto answer = answerKeepingTheGame(game)) {
+      if (const auto answer = poker::bench::answerKeepingTheGame(game)) {
         meter.end();
         game.handle(answer);
       } else if (poker::canTakeFocus(game.ui.main.CmdMaisUma)) {
@@ -190,16 +154,8 @@ int main(int argc, char** argv) {
           std::_Exit(0);
         }
         ++hand;
-        if (gameOver(game.s)) {
+        if (poker::bench::nextHand(game, sound, [&gate](bool mute) { gate->muted = mute; }))
           ++newGames;
-          // A new game switches the effects on and sweeps the table with a
-          // sound, which a run with sound off must not hear.
-          gate->muted = !sound;
-          game.handle([&game] { poker::MnuNova_Click(game); });
-          gate->muted = false;
-          game.handle([&game, sound] { setSound(game, sound); });
-        }
-        game.handle([&game] { poker::CmdMaisUma_Click(game); });
       }
       busy = false;
     });
