@@ -10,9 +10,13 @@
 //   --sound  turns the sound effects and the music on first, as the menu does
 //   --speed  runs the game's clock K times faster (every wait K times shorter)
 //   --smaps  copies the process's memory map with its sizes into FILE at the end
+//   --stall  seconds without an answer or a hand's end after which the run
+//            is reported as stalled and ended, with exit status 3 (60)
 #include <QApplication>
 #include <QFont>
 #include <QTimer>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -20,6 +24,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "ScaledPlatform.h"
 #include "app/PokerApp.h"
@@ -68,6 +73,45 @@ int mediaMappings() {
   return n;
 }
 
+// Ends the run when the game stops answering: a hang in the event loop (the
+// media backend's, say) would otherwise keep a long run waiting for ever.
+class StallWatch {
+ public:
+  explicit StallWatch(int seconds)
+      : seconds_(seconds), thread_([this] { watch(); }) {}
+  ~StallWatch() {
+    done_ = true;
+    thread_.join();
+  }
+  void progress(int hand) {
+    hand_ = hand;
+    last_ = now();
+  }
+
+ private:
+  static std::int64_t now() {
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+  }
+  void watch() {
+    while (!done_) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      if (now() - last_ > seconds_) {
+        std::printf("stalled in hand %d: nothing for %d s; rss_kb=%ld peak_kb=%ld\n", hand_.load(),
+                    seconds_, statusKb("VmRSS"), statusKb("VmHWM"));
+        std::fflush(stdout);
+        std::_Exit(3);
+      }
+    }
+  }
+  int seconds_;
+  std::atomic<int> hand_{1};
+  std::atomic<std::int64_t> last_{now()};
+  std::atomic<bool> done_{false};
+  std::thread thread_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -76,11 +120,13 @@ int main(int argc, char** argv) {
   int hands = 3;
   std::set<int> at;
   const char* smaps = nullptr;
+  int stall = 60;
   for (int i = 1; i < argc; ++i) {
     if (!std::strcmp(argv[i], "--sound")) sound = true;
     else if (!std::strcmp(argv[i], "--speed") && i + 1 < argc) speed = std::atof(argv[++i]);
     else if (!std::strcmp(argv[i], "--hands") && i + 1 < argc) hands = std::atoi(argv[++i]);
     else if (!std::strcmp(argv[i], "--smaps") && i + 1 < argc) smaps = argv[++i];
+    else if (!std::strcmp(argv[i], "--stall") && i + 1 < argc) stall = std::atoi(argv[++i]);
     else if (!std::strcmp(argv[i], "--at") && i + 1 < argc) {
       std::istringstream list(argv[++i]);
       std::string n;
@@ -101,6 +147,7 @@ int main(int argc, char** argv) {
       speed);
   poker::bench::WaitMeter meter;
   meter.speed = speed;
+  StallWatch watch(stall);
 
   // The script polls between the game's own events: the first hand is dealt
   // inside the game's waits, and an answer is only given once the player's
@@ -116,16 +163,18 @@ int main(int argc, char** argv) {
     };
     meter.start();
     QObject::connect(&script, &QTimer::timeout, &app,
-                     [&game, &at, &meter, &gate, smaps, sound, hands, speed, hand = 1,
+                     [&game, &at, &meter, &gate, &watch, smaps, sound, hands, speed, hand = 1,
                       newGames = 0, busy = false, soundSet = false]() mutable {
       if (busy || game.closed()) return;
       busy = true;
       if (!soundSet) game.handle([&game, sound] { poker::bench::setSound(game, sound); });
       soundSet = true;
       if (const auto answer = poker::bench::answerKeepingTheGame(game)) {
+        watch.progress(hand);
         meter.end();
         game.handle(answer);
       } else if (poker::canTakeFocus(game.ui.main.CmdMaisUma)) {
+        watch.progress(hand);
         meter.end();
         const double wallS = static_cast<double>(meter.clock.nsecsElapsed()) / 1e9;
         if (at.count(hand)) {

@@ -5,7 +5,8 @@
 # and with sound on over the same hands on the bench clock, under Xvfb.
 # Prints what sound adds to the game's peak (on minus off) against what Qt
 # Multimedia adds alone (reference minus empty) as a ratio, the memory and
-# the time at the chosen hands, and the worst wait overrun.
+# the time at the chosen hands, and the worst wait overrun. A game that
+# stops answering for 60 s is ended and reported as stalled.
 # Usage: bench/perf/soundmem.sh BUILD_DIR [--hands N] [--at A,B,..] [--speed K]
 #          [--music mp3|wma|both] [--seconds S] [--no-server]
 #   --music    the reference's track (both: MP3 and WMA in turn, as the game)
@@ -59,7 +60,7 @@ export LC_ALL=C.UTF-8 XDG_RUNTIME_DIR=$out
 bin=$build/bin
 ref=("$bin/bench_soundref" --music "$music" --seconds "$seconds")
 empty=("$bin/bench_soundref" --empty --seconds "$seconds")
-game=("$bin/bench_perf_game" --hands "$hands" --at "$at" --speed "$speed")
+game=("$bin/bench_perf_game" --hands "$hands" --at "$at" --speed "$speed" --stall 60)
 echo "load before: $(uptime)"
 echo "sound server: $([[ $server == 1 ]] && echo "private PulseAudio, null sink" || echo none)"
 printf '$ %s\n' "${empty[*]}" "${ref[*]}" "xvfb-run ${game[*]}" "xvfb-run ${game[*]} --sound"
@@ -75,21 +76,20 @@ kb() { sed -n "s/.*\\b$2=\\([0-9]*\\).*/\\1/p" "$out/$1" | tail -1; }
 for f in empty ref off on; do
   [[ -n $(kb $f vmhwm_kb)$(kb $f peak_kb) ]] || { echo "soundmem: no figures from $f:" >&2; tail "$out/$f" "$out/$f.err" >&2; exit 1; }
 done
-sed 's/^/  /' "$out/ref"
-for f in off on; do echo "  sound $f: $(grep -h '^wall_s' "$out/$f")"; done
+echo "  $(cat "$out/ref") console_lines=$(wc -l <"$out/ref.err")"
+for f in off on; do
+  echo "  sound $f: $(grep -h -e '^wall_s' -e '^stalled' "$out/$f")" \
+    "console_lines=$(wc -l <"$out/$f.err") failed_to_connect=$(grep -c 'Failed to connect' "$out/$f.err" || true)"
+done
+grep -q '^stalled' "$out/off" "$out/on" && echo "A game stalled: its peak is the peak until then."
 awk -v e="$(kb empty vmhwm_kb)" -v r="$(kb ref vmhwm_kb)" -v f="$(kb off peak_kb)" -v n="$(kb on peak_kb)" 'BEGIN {
   printf "peak MiB: empty Qt %.1f, reference %.1f, game sound off %.1f, sound on %.1f\n", e/1024, r/1024, f/1024, n/1024
   printf "sound adds %.1f MiB to the game; Qt Multimedia alone adds %.1f MiB: ratio %.2f\n", (n-f)/1024, (r-e)/1024, (n-f)/(r-e) }'
 echo "hand  rss off MiB  rss on MiB  wall off s  wall on s  on/off time"
 for h in ${at//,/ }; do
   r() { sed -n "s/^after hand $h: .*$2=\\([0-9.]*\\).*/\\1/p" "$out/$1"; }
-  awk -v h="$h" -v a="$(r off rss_kb)" -v b="$(r on rss_kb)" -v c="$(r off wall_s)" -v d="$(r on wall_s)" \
-    'BEGIN { printf "%4d  %11.1f  %10.1f  %10.1f  %9.1f  %11.2f\n", h, a/1024, b/1024, c, d, d/c }'
-done
-first=${at%%,*}
-for f in off on; do
-  a=$(sed -n "s/^after hand $first: .*wall_s=\\([0-9.]*\\).*/\\1/p" "$out/$f")
-  b=$(sed -n "s/^after hand $hands: .*wall_s=\\([0-9.]*\\).*/\\1/p" "$out/$f")
-  echo "$f: hands $first to $hands took $(awk -v a="$a" -v b="$b" 'BEGIN {printf "%.1f", b-a}') s;" \
-    "console lines $(wc -l <"$out/$f.err"), of them \"Failed to connect\" $(grep -c 'Failed to connect' "$out/$f.err" || true)"
+  awk -v h="$h" -v a="$(r off rss_kb)" -v b="$(r on rss_kb)" -v c="$(r off wall_s)" -v d="$(r on wall_s)" '
+    function f(x, k, w) { return x == "" ? sprintf("%" w "s", "-") : sprintf("%" w ".1f", x / k) }
+    BEGIN { printf "%4d  %s  %s  %s  %s  %s\n", h, f(a, 1024, 11), f(b, 1024, 10), f(c, 1, 10), f(d, 1, 9),
+            c == "" || d == "" ? sprintf("%11s", "-") : sprintf("%11.2f", d / c) }'
 done
