@@ -12,10 +12,11 @@
 #   --music    the reference's track (both: MP3 and WMA in turn, as the game)
 #   --seconds  how long the reference and the empty program run (60)
 #   --no-server  no sound server: the media backend plays into nothing, as on
-#              a machine without one (default: a private PulseAudio server
-#              with a null sink, as a player has a server)
+#              a machine without one (default: a private server with one null
+#              output, tests/support/with-sound-server.sh, as a player has one)
 set -euo pipefail
 build=$(realpath "${1:?build folder}"); shift
+args=("$@")
 hands=200 at=50,100,200 speed=40 music=both seconds=60 server=1
 while [[ $# -gt 0 ]]; do
   case $1 in
@@ -28,33 +29,20 @@ while [[ $# -gt 0 ]]; do
     *) echo "soundmem: unknown argument $1" >&2; exit 2 ;;
   esac
 done
-here=$(dirname "$0")
+here=$(cd "$(dirname "$0")" && pwd)
+if [[ -z ${SOUNDMEM_IN_SERVER:-} ]]; then
+  "$here/../../scripts/install-deps.sh"  # Xvfb, the sound server, ffmpeg
+  if [[ $server == 1 ]]; then
+    SOUNDMEM_IN_SERVER=1 exec "$here/../../tests/support/with-sound-server.sh" "$0" "$build" "${args[@]}"
+  fi
+fi
 [[ ,$at, == *,$hands,* ]] || at=$at,$hands
 "$here/soundfiles.sh" "$build"
-for p in xvfb-run pulseaudio; do
-  [[ $p == pulseaudio && $server == 0 ]] && continue
-  command -v $p >/dev/null && continue
-  sudo=(); [[ $(id -u) -eq 0 ]] || sudo=(sudo)
-  "${sudo[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${p/xvfb-run/xvfb}"
-done
 
 out=$(mktemp -d)
-pulse=
-cleanup() { [[ -n $pulse ]] && kill "$pulse" 2>/dev/null; rm -rf "$out"; }
-trap cleanup EXIT
-unset PULSE_SERVER
-if [[ $server == 1 ]]; then
-  mkdir -p "$out/pa/home" "$out/pa/run"
-  printf 'load-module module-null-sink\nload-module module-native-protocol-unix socket=%s\n' \
-    "$out/pa/native" >"$out/pa/conf"
-  HOME=$out/pa/home PULSE_RUNTIME_PATH=$out/pa/run XDG_RUNTIME_DIR=$out/pa/run \
-    pulseaudio --daemonize=no --exit-idle-time=-1 -n -F "$out/pa/conf" >"$out/pa/log" 2>&1 &
-  pulse=$!
-  for _ in $(seq 50); do [[ -S $out/pa/native ]] && break; sleep 0.1; done
-  [[ -S $out/pa/native ]] || { cat "$out/pa/log" >&2; exit 1; }
-  export PULSE_SERVER=unix:$out/pa/native
-fi
+trap 'rm -rf "$out"' EXIT
+# No server: a socket where none listens, so that no other server is found.
+[[ $server == 1 ]] || export PULSE_SERVER=unix:$out/no-server
 export LC_ALL=C.UTF-8 XDG_RUNTIME_DIR=$out
 
 bin=$build/bin
@@ -62,7 +50,7 @@ ref=("$bin/bench_soundref" --music "$music" --seconds "$seconds")
 empty=("$bin/bench_soundref" --empty --seconds "$seconds")
 game=("$bin/bench_perf_game" --hands "$hands" --at "$at" --speed "$speed" --stall 60)
 echo "load before: $(uptime)"
-echo "sound server: $([[ $server == 1 ]] && echo "private PulseAudio, null sink" || echo none)"
+echo "sound server: $([[ $server == 1 ]] && echo "private, one null output" || echo none)"
 printf '$ %s\n' "${empty[*]}" "${ref[*]}" "xvfb-run ${game[*]}" "xvfb-run ${game[*]} --sound"
 "${empty[@]}" >"$out/empty" 2>"$out/empty.err" & runs=($!)
 "${ref[@]}" >"$out/ref" 2>"$out/ref.err" & runs+=($!)
