@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -71,6 +72,26 @@ int mediaMappings() {
         line.find("libQt6Multimedia") != std::string::npos)
       ++n;
   return n;
+}
+
+// Where the program's sound thread waits, read ten times over a second:
+// "idle" when it waits for work at least once, "stuck in WCHAN" when it
+// waits on the same lock throughout (the media backend deadlocked: no
+// sound any more, though the game plays on), "none" without such a thread.
+std::string soundThread() {
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+    std::string name;
+    std::getline(std::ifstream(task.path() / "comm"), name);
+    if (name != "sound") continue;
+    std::string wchan;
+    for (int i = 0; i < 10; ++i) {
+      if (i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      std::getline(std::ifstream(task.path() / "wchan"), wchan);
+      if (wchan.find("futex") == std::string::npos) return "idle";
+    }
+    return "stuck in " + wchan;
+  }
+  return "none";
 }
 
 // Ends the run when the game stops answering: a hang in the event loop (the
@@ -189,8 +210,9 @@ int main(int argc, char** argv) {
           // Where it lies: heaps and stacks, or mapped files (the media
           // backend's libraries); and the threads (the backend runs several
           // per player).
-          std::printf("rss_anon_kb=%ld rss_file_kb=%ld threads=%ld\n", statusKb("RssAnon"),
-                      statusKb("RssFile"), statusKb("Threads"));
+          std::printf("rss_anon_kb=%ld rss_file_kb=%ld threads=%ld sound_thread=%s\n",
+                      statusKb("RssAnon"), statusKb("RssFile"), statusKb("Threads"),
+                      soundThread().c_str());
           std::printf("wall_s=%.2f new_games=%d waits=%d worst_over_ms=%.1f (%.0f ms of the game's "
                       "clock at %gx) after %s\n",
                       wallS, newGames, meter.waits, meter.worstOver, meter.worstOver * speed, speed,
