@@ -7,6 +7,7 @@
 // game), and when "&Mais UMA" would end it for want of chips, a new game is
 // started from the menu ("Nova") and the sound set again as asked.
 // Usage: bench_perf_game [--sound] [--speed K] [--hands N] [--at A,B,...] [--smaps FILE]
+//                        [--stall S]
 //   --sound  turns the sound effects and the music on first, as the menu does
 //   --speed  runs the game's clock K times faster (every wait K times shorter)
 //   --smaps  copies the process's memory map with its sizes into FILE at the end

@@ -67,7 +67,8 @@ done
 echo "  $(cat "$out/ref") console_lines=$(wc -l <"$out/ref.err")"
 for f in off on; do
   echo "  sound $f: $(grep -h -e '^wall_s' -e '^stalled' "$out/$f")" \
-    "console_lines=$(wc -l <"$out/$f.err") failed_to_connect=$(grep -c 'Failed to connect' "$out/$f.err" || true)"
+    "console_lines=$(wc -l <"$out/$f.err") failed_to_connect=$(grep -c 'Failed to connect' "$out/$f.err" || true)" \
+    "$(grep -ho 'sound_thread=.*' "$out/$f" || true)"
 done
 grep -q '^stalled' "$out/off" "$out/on" && echo "A game stalled: its peak is the peak until then."
 awk -v e="$(kb empty vmhwm_kb)" -v r="$(kb ref vmhwm_kb)" -v f="$(kb off peak_kb)" -v n="$(kb on peak_kb)" 'BEGIN {
