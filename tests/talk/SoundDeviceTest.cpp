@@ -265,6 +265,7 @@ TEST_F(RealSound, AFileThatCannotPlayIsSilentAndHarmless) {
 // a stopped file plays from its start either way. A paused file keeps its
 // player and its place, and a player that failed is not used again.
 TEST_F(RealSound, AFileThatOpensTakesOverTheStoppedFilesPlayer) {
+  QtSoundDevice device(&folders, 2);  // past two players, files take players over
   write("ENDED.WAV", toneWav(200));
   write("PAUSED.WAV", toneWav(4000));
   write("BROKEN.WAV", "not a sound at all");

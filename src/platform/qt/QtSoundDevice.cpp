@@ -24,6 +24,7 @@ struct QtSoundDevice::Player {
   QString file;       // the key of the file loaded in it, open or closed since
   bool open = false;  // its file is open (played, and not closed since)
   bool halted = false;  // stopped or closed: paused at its start
+  std::uint64_t lastPlayed = 0;  // when it was last asked to play
 };
 
 namespace {
@@ -70,7 +71,10 @@ void shareHeapsAmongThreads() {
 
 }  // namespace
 
-QtSoundDevice::QtSoundDevice(Folders* folders) : folders_(folders) { chooseMediaBackend(); }
+QtSoundDevice::QtSoundDevice(Folders* folders, int keptPlayers)
+    : folders_(folders), keptPlayers_(keptPlayers) {
+  chooseMediaBackend();
+}
 
 // The absolute path of a command's file, lexically: backslashes become
 // slashes and the path is taken from the game's current folder.
@@ -212,16 +216,20 @@ QtSoundDevice::Player& QtSoundDevice::playerFor(const QString& key, const QStrin
   // loaded, and a closed file plays from the start anyway.
   for (const auto& p : players_)
     if (p->file == key) return *p;
-  // Else one with nothing to play - closed, or its file stopped (played to
-  // the end, or stopped), which closes that file - opened on this file.
+  // Else a new player, up to the number kept: a player given another file
+  // leaves memory behind in the backend each time. Past that, the one with
+  // nothing to play - closed, or its file stopped (played to the end, or
+  // stopped), which closes that file - that played least recently. Never one
+  // still loading its file: a new file given to a player in the middle of
+  // setting up the last one can lock the backend for good.
   Player* free = nullptr;
-  for (const auto& p : players_) {
-    const bool stopped = p->halted || p->player->playbackState() == QMediaPlayer::StoppedState;
-    if (!p->open) {
-      free = p.get();
-      break;
+  if (static_cast<int>(players_.size()) >= keptPlayers_) {
+    for (const auto& p : players_) {
+      const QMediaPlayer& m = *p->player;
+      const bool stopped = p->halted || m.playbackState() == QMediaPlayer::StoppedState;
+      if ((p->open && !stopped) || m.mediaStatus() == QMediaPlayer::LoadingMedia) continue;
+      if (!free || p->lastPlayed < free->lastPlayed) free = p.get();
     }
-    if (!free && stopped) free = p.get();
   }
   if (!free) {
     shareHeapsAmongThreads();
@@ -232,6 +240,7 @@ QtSoundDevice::Player& QtSoundDevice::playerFor(const QString& key, const QStrin
     players_.push_back(std::move(made));
     free = players_.back().get();
   }
+  free->open = false;  // its file, if any, is closed
   free->player->setSource(QUrl::fromLocalFile(file));
   free->file = key;
   return *free;
@@ -253,6 +262,7 @@ void QtSoundDevice::play(const QString& absolute) {
   }
   QMediaPlayer& m = *p->player;
   p->halted = false;
+  p->lastPlayed = ++plays_;
   if (m.playbackState() == QMediaPlayer::PlayingState) return;
   if (m.mediaStatus() == QMediaPlayer::EndOfMedia) m.setPosition(0);
   m.play();

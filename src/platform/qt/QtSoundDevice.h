@@ -7,12 +7,13 @@
 // backslashes, and match file and folder names regardless of case.
 //
 // Each player is a whole media pipeline with its threads, and making and
-// unmaking them leaves memory behind in the backend: the device keeps no
-// more players than ever played at once, for the life of the device. A
-// closed file's player keeps the file loaded, and plays it again without
-// reloading; a file that opens takes over a closed player, or the player of
-// a stopped file (played to its end, or stopped), which closes that file: a
-// stopped file plays from its start anyway. A player that failed is let go.
+// unmaking them, or giving one another file, leaves memory behind in the
+// backend: each file keeps its player for the life of the device, and a
+// closed file's player keeps the file loaded and plays it again without
+// reloading. Only past kKeptPlayers does a file that opens take over a
+// closed player, or the player of a stopped file (played to its end, or
+// stopped), which closes that file: a stopped file plays from its start
+// anyway. A player that failed is let go.
 //
 // A command returns at once: its path is taken from the game's folder then,
 // and the player is worked on from the event loop, since opening and closing
@@ -23,6 +24,7 @@
 // player: each would fail in the same way.
 #include <QObject>
 #include <QString>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,9 +46,13 @@ inline void chooseMediaBackend() {
 
 class QtSoundDevice final : public SoundDevice {
  public:
+  // Players made before a file takes over another's: more than the game
+  // has files, so that each keeps its own.
+  static constexpr int kKeptPlayers = 32;
+
   // folders: where the commands' relative paths start; null for the
   // process's current folder.
-  explicit QtSoundDevice(Folders* folders = nullptr);
+  explicit QtSoundDevice(Folders* folders = nullptr, int keptPlayers = kKeptPlayers);
   ~QtSoundDevice() override;
   QtSoundDevice(const QtSoundDevice&) = delete;
   QtSoundDevice& operator=(const QtSoundDevice&) = delete;
@@ -88,6 +94,8 @@ class QtSoundDevice final : public SoundDevice {
   std::optional<bool> hasOutput_;  // looked up with the first file played
   std::vector<Command> pending_;
   std::vector<std::unique_ptr<Player>> players_;
+  std::uint64_t plays_ = 0;
+  int keptPlayers_;
   QObject context_;  // the deferred work dies with the device
 };
 
