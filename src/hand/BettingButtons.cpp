@@ -90,7 +90,6 @@ void undoLevel(Game& g, int& level) {
 // not drawn yet, then the final round.
 void endExchange(Game& g) {
   GameState& s = g.s;
-  MainWindow& w = g.ui.main;
   hideExchangeFrame(g);
   s.TrocaPlayerEncerrada = true;
   TrocaCartasPlayer(g);
