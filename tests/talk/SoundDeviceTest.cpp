@@ -351,6 +351,28 @@ TEST_F(RealSound, HandAfterHandUsesThePlayersOfTheFirst) {
   EXPECT_EQ(device.player("TRACK.WAV"), track);
 }
 
+// A closed file keeps its player loaded, but a file changed on disk since is
+// loaded again: the player plays what the file holds now.
+TEST_F(RealSound, AClosedFileChangedOnDiskPlaysWhatItHoldsNow) {
+  write("MUSICAS/EFEITOS/FICHAS.WAV", toneWav(100));
+  device.execute(std::string("Play ") + kFichas);
+  device.flush();
+  QMediaPlayer* p = device.player(kFichas);
+  ASSERT_NE(p, nullptr);
+  ASSERT_TRUE(waitFor([p] { return p->mediaStatus() == QMediaPlayer::EndOfMedia; }));
+  device.execute(std::string("Close ") + kFichas);
+  device.flush();
+
+  QThread::msleep(1100);  // a modification time the file system tells apart
+  write("MUSICAS/EFEITOS/FICHAS.WAV", toneWav(700));
+  device.execute(std::string("Play ") + kFichas);
+  device.flush();
+  EXPECT_EQ(device.player(kFichas), p);
+  ASSERT_TRUE(waitFor([p] { return p->duration() >= 600; }));
+  ASSERT_TRUE(waitFor([p] { return p->mediaStatus() == QMediaPlayer::EndOfMedia; }));
+  EXPECT_GE(p->position(), 600);
+}
+
 // The program's device works its players on a thread of its own: a command
 // returns at once, whatever the backend does, and the device's end closes
 // every file and ends the thread.

@@ -2,6 +2,7 @@
 
 #include <QAudioDevice>
 #include <QAudioOutput>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QMediaDevices>
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -25,6 +27,7 @@ struct QtSoundDevice::Player {
   bool open = false;  // its file is open (played, and not closed since)
   bool halted = false;  // stopped or closed: paused at its start
   std::uint64_t lastPlayed = 0;  // when it was last asked to play
+  std::pair<QDateTime, qint64> stamp;  // the file's time and size when loaded
 };
 
 namespace {
@@ -213,9 +216,23 @@ void QtSoundDevice::releaseFailedPlayers() {
 
 QtSoundDevice::Player& QtSoundDevice::playerFor(const QString& key, const QString& file) {
   // The player that last held this file, closed since: its file is still
-  // loaded, and a closed file plays from the start anyway.
-  for (const auto& p : players_)
-    if (p->file == key) return *p;
+  // loaded, and a closed file plays from the start anyway - unless the file
+  // changed on disk since, when it loads it again.
+  const QFileInfo info(file);
+  const auto stamp = std::make_pair(info.lastModified(), info.size());
+  for (auto it = players_.begin(); it != players_.end(); ++it) {
+    Player& p = **it;
+    if (p.file != key) continue;
+    if (p.stamp == stamp) return p;
+    if (p.player->mediaStatus() == QMediaPlayer::LoadingMedia) {
+      players_.erase(it);  // never a new file for a player still loading
+      break;
+    }
+    p.player->setSource(QUrl());  // the same address again would be no change
+    p.player->setSource(QUrl::fromLocalFile(file));
+    p.stamp = stamp;
+    return p;
+  }
   // Else a new player, up to the number kept: a player given another file
   // leaves memory behind in the backend each time. Past that, the one with
   // nothing to play - closed, or its file stopped (played to the end, or
@@ -243,6 +260,7 @@ QtSoundDevice::Player& QtSoundDevice::playerFor(const QString& key, const QStrin
   free->open = false;  // its file, if any, is closed
   free->player->setSource(QUrl::fromLocalFile(file));
   free->file = key;
+  free->stamp = stamp;
   return *free;
 }
 
