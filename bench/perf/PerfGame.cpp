@@ -31,6 +31,7 @@
 #include "ScaledPlatform.h"
 #include "app/PokerApp.h"
 #include "common/KeepPlaying.h"
+#include "common/ProcStatus.h"
 #include "common/WaitMeter.h"
 #include "platform/qt/LazySoundDevice.h"
 #include "state/Focus.h"
@@ -53,14 +54,7 @@ class GatedSound final : public poker::SoundDevice {
   std::unique_ptr<poker::SoundDevice> device_;
 };
 
-long statusKb(const char* field) {
-  std::ifstream in("/proc/self/status");
-  std::string line;
-  const std::string want = std::string(field) + ":";
-  while (std::getline(in, line))
-    if (line.rfind(want, 0) == 0) return std::atol(line.c_str() + want.size());
-  return -1;
-}
+using poker::bench::statusKb;
 
 // How many mappings of the media backend the process holds: none means no
 // sound was ever played (no sound files found, or sound off).

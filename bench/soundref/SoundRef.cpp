@@ -27,17 +27,11 @@
 #include <string>
 
 #include "SoundJob.h"
+#include "common/ProcStatus.h"
 
 namespace {
 
-long statusKb(const char* field) {
-  std::ifstream in("/proc/self/status");
-  std::string line;
-  const std::string want = std::string(field) + ":";
-  while (std::getline(in, line))
-    if (line.rfind(want, 0) == 0) return std::atol(line.c_str() + want.size());
-  return -1;
-}
+using poker::bench::statusKb;
 
 }  // namespace
 
