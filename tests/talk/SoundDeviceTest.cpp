@@ -352,7 +352,7 @@ TEST_F(RealSound, HandAfterHandUsesThePlayersOfTheFirst) {
 }
 
 // A closed file keeps its player loaded, but a file changed on disk since is
-// loaded again: the player plays what the file holds now.
+// opened afresh: it plays what the file holds now.
 TEST_F(RealSound, AClosedFileChangedOnDiskPlaysWhatItHoldsNow) {
   write("MUSICAS/EFEITOS/FICHAS.WAV", toneWav(100));
   device.execute(std::string("Play ") + kFichas);
@@ -367,7 +367,8 @@ TEST_F(RealSound, AClosedFileChangedOnDiskPlaysWhatItHoldsNow) {
   write("MUSICAS/EFEITOS/FICHAS.WAV", toneWav(700));
   device.execute(std::string("Play ") + kFichas);
   device.flush();
-  EXPECT_EQ(device.player(kFichas), p);
+  p = device.player(kFichas);
+  ASSERT_NE(p, nullptr);
   ASSERT_TRUE(waitFor([p] { return p->duration() >= 600; }));
   ASSERT_TRUE(waitFor([p] { return p->mediaStatus() == QMediaPlayer::EndOfMedia; }));
   EXPECT_GE(p->position(), 600);

@@ -214,24 +214,16 @@ void QtSoundDevice::releaseFailedPlayers() {
   std::erase_if(players_, [](const auto& p) { return p->player->error() != QMediaPlayer::NoError; });
 }
 
-QtSoundDevice::Player& QtSoundDevice::playerFor(const QString& key, const QString& file) {
+QtSoundDevice::Player& QtSoundDevice::playerFor(const QString& key, const QFileInfo& file) {
   // The player that last held this file, closed since: its file is still
-  // loaded, and a closed file plays from the start anyway - unless the file
-  // changed on disk since, when it loads it again.
-  const QFileInfo info(file);
-  const auto stamp = std::make_pair(info.lastModified(), info.size());
-  for (auto it = players_.begin(); it != players_.end(); ++it) {
-    Player& p = **it;
-    if (p.file != key) continue;
-    if (p.stamp == stamp) return p;
-    if (p.player->mediaStatus() == QMediaPlayer::LoadingMedia) {
-      players_.erase(it);  // never a new file for a player still loading
-      break;
-    }
-    p.player->setSource(QUrl());  // the same address again would be no change
-    p.player->setSource(QUrl::fromLocalFile(file));
-    p.stamp = stamp;
-    return p;
+  // loaded, and a closed file plays from the start anyway. A file changed
+  // on disk since is a file like any other: its old player is let go.
+  const auto stamp = std::make_pair(file.lastModified(), file.size());
+  const auto held = std::find_if(players_.begin(), players_.end(),
+                                 [&key](const auto& p) { return p->file == key; });
+  if (held != players_.end()) {
+    if ((*held)->stamp == stamp) return **held;
+    players_.erase(held);
   }
   // Else a new player, up to the number kept: a player given another file
   // leaves memory behind in the backend each time. Past that, the one with
@@ -258,7 +250,7 @@ QtSoundDevice::Player& QtSoundDevice::playerFor(const QString& key, const QStrin
     free = players_.back().get();
   }
   free->open = false;  // its file, if any, is closed
-  free->player->setSource(QUrl::fromLocalFile(file));
+  free->player->setSource(QUrl::fromLocalFile(file.filePath()));
   free->file = key;
   free->stamp = stamp;
   return *free;
@@ -275,7 +267,7 @@ void QtSoundDevice::play(const QString& absolute) {
     if (!file) return;
     const QFileInfo info(*file);
     if (!info.isReadable() || info.size() == 0) return;
-    p = &playerFor(key, *file);
+    p = &playerFor(key, info);
     p->open = true;
   }
   QMediaPlayer& m = *p->player;

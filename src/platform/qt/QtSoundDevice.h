@@ -33,6 +33,7 @@
 #include "platform/Platform.h"
 
 class QAudioOutput;
+class QFileInfo;
 class QMediaPlayer;
 
 namespace poker {
@@ -83,7 +84,7 @@ class QtSoundDevice final : public SoundDevice {
   struct Player;
   void play(const QString& path);
   Player* openPlayer(const QString& key) const;
-  Player& playerFor(const QString& key, const QString& file);
+  Player& playerFor(const QString& key, const QFileInfo& file);
   void halt(Player& p);
   void close(Player& p);
   void releaseFailedPlayers();
