@@ -18,7 +18,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cstdio>
-#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -259,9 +258,7 @@ std::vector<Case> cases() {
   // effects on, through the program's own module: the program ends within a
   // second of it, at every moment.
   for (const int ms : {900, 2300, 3700, 4400, 5900, 7300, 9800, 12600}) {
-    static std::deque<std::string> names;  // the cases keep pointers to these
-    names.push_back("close-at-" + std::to_string(ms) + "-ms");
-    Case c{names.back().c_str(), "sound",
+    Case c{"close-at-" + std::to_string(ms) + "-ms", "sound",
            [](const QString& r) { realSounds(r, [](const QString&, const QByteArray& b) { return b; }); },
            goodConfig};
     c.mode = {"--play", "3", "--module", "--close-after", QString::number(ms)};
@@ -382,7 +379,7 @@ int runCases(const QString& self, const QString& which) {
   const std::vector<Case> all = cases();
   std::vector<Run> runs;
   for (const Case& c : all)
-    if (which == "all" || which == c.group || which == c.name) runs.push_back({&c});
+    if (which == "all" || which == c.group || which == c.name.c_str()) runs.push_back({&c});
   if (runs.empty()) {
     std::fprintf(stderr, "no case named %s\n", qPrintable(which));
     return 2;
@@ -414,7 +411,7 @@ int runCases(const QString& self, const QString& which) {
   for (std::size_t i = 0; i < runs.size(); ++i) {
     Run& r = runs[i];
     if (!r.skipped.isEmpty()) {
-      std::printf("case %-30s SKIPPED: %s\n", r.c->name, qPrintable(r.skipped));
+      std::printf("case %-30s SKIPPED: %s\n", r.c->name.c_str(), qPrintable(r.skipped));
       ++skipped;
       continue;
     }
@@ -422,7 +419,7 @@ int runCases(const QString& self, const QString& which) {
     const QString err = QString::fromUtf8(r.process->readAllStandardError());
     const QString why = verdict(r, out, err, timedOut[i]);
     const auto result = QRegularExpression("RESULT (.*)").match(out);
-    std::printf("case %-30s %s in %.1f s: %s%s\n", r.c->name, why.isEmpty() ? "PASSED" : "FAILED",
+    std::printf("case %-30s %s in %.1f s: %s%s\n", r.c->name.c_str(), why.isEmpty() ? "PASSED" : "FAILED",
                 took[i], result.hasMatch() ? qPrintable(result.captured(1)) : "(no RESULT line)",
                 why.isEmpty() ? "" : qPrintable(" -- " + why));
     for (const QString& line : err.split('\n').filter(QRegularExpression("^PokerVORA: ")))

@@ -4,11 +4,12 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <string>
 
 namespace poker::faults {
 
 struct Case {
-  const char* name;
+  std::string name;
   const char* group;  // "sound" or "settings"
   // Makes the MUSICAS folder in the given folder (the program folder's parent).
   std::function<void(const QString& root)> musicas;
