@@ -17,17 +17,6 @@ const Denominacao* stackAt(int i) {
   return i >= 0 && i < 4 ? &kDenominacoes[static_cast<std::size_t>(i)] : nullptr;
 }
 
-// The bet register of the level being played; none at "13" (or elsewhere).
-int* betRegister(GameState& s) {
-  const FixedText<2>& phase = s.Jogosessao;
-  if (phase == kPhaseOpening) return &s.PlayerAposta1;
-  if (phase == kPhaseOpeningLevel2) return &s.PlayerAposta2;
-  if (phase == kPhaseOpeningLevel3) return &s.PlayerAposta3;
-  if (phase == kPhaseFinal) return &s.PlayerApostaFinal;
-  if (phase == kPhaseFinalLast) return &s.PlayerApostaFinal2;
-  return nullptr;
-}
-
 // A click that did not come from the rack's own buttons: the stack's button
 // shows pressed until TimerKeyPot's next tick, chip or no chip.
 void betWithPressedLook(Game& g, int i) {
@@ -73,7 +62,7 @@ void PlayerApostaFicha(Game& g, int Index) {
   }
   s.FichasPlayer -= v;
   s.FichasMesaPlayer += v;
-  if (int* level = betRegister(s)) *level += v;
+  if (int* level = playerBetRegister(s)) *level += v;
   AtualizaLabels(g);
 }
 

@@ -23,15 +23,6 @@ namespace poker {
 
 namespace {
 
-// The register of the opening-round level being played; none at "13".
-int* openingLevel(GameState& s) {
-  const FixedText<2>& phase = s.Jogosessao;
-  if (phase == kPhaseOpening) return &s.PlayerAposta1;
-  if (phase == kPhaseOpeningLevel2) return &s.PlayerAposta2;
-  if (phase == kPhaseOpeningLevel3) return &s.PlayerAposta3;
-  return nullptr;
-}
-
 // The most the player's chips of this round may come to with an all-in.
 int allInCap(const GameState& s) {
   if (s.Limite) return s.ValorLimite;
@@ -41,7 +32,7 @@ int allInCap(const GameState& s) {
 
 void allInOpening(Game& g) {
   GameState& s = g.s;
-  int* L = openingLevel(s);
+  int* L = playerBetRegister(s);
   if (L == nullptr) return;  // "13": nothing more can be put
   const int before = *L;
   const int cap = allInCap(s);
@@ -66,9 +57,7 @@ void allInOpening(Game& g) {
 
 void allInFinal(Game& g) {
   GameState& s = g.s;
-  int* L = s.Jogosessao == kPhaseFinal       ? &s.PlayerApostaFinal
-           : s.Jogosessao == kPhaseFinalLast ? &s.PlayerApostaFinal2
-                                             : nullptr;
+  int* L = playerBetRegister(s);
   if (L == nullptr) return;
   const int P = s.FichasPlayer;
   *L += P;

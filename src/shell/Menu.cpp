@@ -22,9 +22,6 @@ bool flip(MenuItem& item) {
   return item.Checked;
 }
 
-// Stops the music clock and closes every track and melody that is open.
-void closeAllTracks(Game& g) { stopMusic(g, true); }
-
 }  // namespace
 
 void Form_MouseDown(Game& g, int Button, int /*Shift*/, float /*X*/, float /*Y*/) {
@@ -67,7 +64,7 @@ void MnuMusica_Click(Game& g) {
   } else {
     s.Musica = false;
     // Tracks play only with effects on: without them nothing is open.
-    if (s.Efeitos) closeAllTracks(g);
+    if (s.Efeitos) stopMusic(g, true);
   }
 }
 
@@ -82,7 +79,7 @@ void MnuEfeitos_Click(Game& g) {
 }
 
 void MnuSair_Click(Game& g) {
-  if (g.s.Efeitos || g.s.Musica) closeAllTracks(g);
+  if (g.s.Efeitos || g.s.Musica) stopMusic(g, true);
   // No closing steps: the stored seed stays as it was.
   g.platform.endProgramNow();
 }

@@ -22,4 +22,14 @@ bool isShowdown(const GameState& s) { return phase(s) == 40; }
 
 bool isBetweenHands(const GameState& s) { return phase(s) == 50; }
 
+int* playerBetRegister(GameState& s) {
+  const FixedText<2>& code = s.Jogosessao;
+  if (code == kPhaseOpening) return &s.PlayerAposta1;
+  if (code == kPhaseOpeningLevel2) return &s.PlayerAposta2;
+  if (code == kPhaseOpeningLevel3) return &s.PlayerAposta3;
+  if (code == kPhaseFinal) return &s.PlayerApostaFinal;
+  if (code == kPhaseFinalLast) return &s.PlayerApostaFinal2;
+  return nullptr;
+}
+
 }  // namespace poker

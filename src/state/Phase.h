@@ -28,4 +28,9 @@ bool isFinalRound(const GameState& s);    // "30" to "39"
 bool isShowdown(const GameState& s);      // "40": only "&Confrontar" answers
 bool isBetweenHands(const GameState& s);  // "50": the popup menu and "&Mais UMA"
 
+// The player's bet register of the level being played: PlayerAposta1 to 3
+// from "10" to "12", PlayerApostaFinal and PlayerApostaFinal2 at "30" and
+// "31"; none at "13" (or elsewhere).
+int* playerBetRegister(GameState& s);
+
 }  // namespace poker

@@ -25,6 +25,7 @@
 #include "platform/test/TestPlatform.h"
 #include "shell/Defaults.h"
 #include "shell/GameStart.h"
+#include "shell/Menu.h"
 #include "state/Focus.h"
 #include "table/Exchange.h"
 #include "table/Closing.h"
@@ -225,12 +226,8 @@ class RandomGame {
       s.VerCartas = dice_.chance(0.2);
       s.FullxCor = dice_.chance(0.5);
       s.TrioXEscada = dice_.chance(0.5);
+      markMenuFromSettings(g);
       PopupMenu& m = g.ui.main.Menu;
-      m.MnuLimite.Checked = s.Limite;
-      m.MnuEfeitos.Checked = s.Efeitos;
-      m.MnuMusica.Checked = s.Musica;
-      m.MnuFullxCor.Checked = s.FullxCor;
-      m.MnuTrioXEscada.Checked = s.TrioXEscada;
       m.MnuVerBaralho.Checked = s.VerBaralho;
       m.MnuVerCartas.Checked = s.VerCartas;
       s.Carregando = true;  // as a load leaves them: the start-up keeps them
