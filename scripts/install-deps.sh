@@ -1,18 +1,23 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build, run and test, when
 # any is missing. Uses sudo when not run as root.
+# --sound-reference: also Qt Multimedia and its GStreamer plugins, which only
+# the sound benchmark's reference uses.
 set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins qt6-translations-l10n
-  gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-  gstreamer1.0-plugins-ugly gstreamer1.0-libav
+  qt6-base-dev qt6-qpa-plugins qt6-translations-l10n
+  libsdl2-dev libavformat-dev libavcodec-dev libswresample-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core
   libxdamage-dev
   pulseaudio ffmpeg
 )
+if [[ ${1:-} == --sound-reference ]]; then
+  packages+=(qt6-multimedia-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+    gstreamer1.0-plugins-ugly gstreamer1.0-libav)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

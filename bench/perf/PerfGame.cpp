@@ -63,28 +63,22 @@ int mediaMappings() {
   std::string line;
   int n = 0;
   while (std::getline(in, line))
-    if (line.find("libgst") != std::string::npos || line.find("/gstreamer-1.0/") != std::string::npos ||
-        line.find("libQt6Multimedia") != std::string::npos)
+    if (line.find("pokervora_sound.so") != std::string::npos || line.find("libSDL2") != std::string::npos ||
+        line.find("libavcodec") != std::string::npos)
       ++n;
   return n;
 }
 
-// Where the program's sound thread waits, read ten times over a second:
-// "idle" when it waits for work at least once, "stuck in WCHAN" when it
-// waits on the same lock throughout (the media backend deadlocked: no
-// sound any more, though the game plays on), "none" without such a thread.
+// Where the program's sound thread is at the end: "waits in WCHAN" (for its
+// next command, on its own lock), or "none" without such a thread.
 std::string soundThread() {
   for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
     std::string name;
     std::getline(std::ifstream(task.path() / "comm"), name);
     if (name != "sound") continue;
     std::string wchan;
-    for (int i = 0; i < 10; ++i) {
-      if (i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-      std::getline(std::ifstream(task.path() / "wchan"), wchan);
-      if (wchan.find("futex") == std::string::npos) return "idle";
-    }
-    return "stuck in " + wchan;
+    std::getline(std::ifstream(task.path() / "wchan"), wchan);
+    return "waits in " + wchan;
   }
   return "none";
 }

@@ -28,7 +28,7 @@ threads() {
         END {print t, ns, n}' "$t/status"; } 2>/dev/null || true
   done
 }
-mapped() { grep -cE 'libgst|/gstreamer-1.0/|multimedia/|libQt6Multimedia' "/proc/$1/maps" || true; }
+mapped() { grep -cE 'pokervora_sound|libSDL2|libavcodec' "/proc/$1/maps" || true; }
 
 for p in game bare; do ticks "${!p}" >"$tmp/$p.t0"; threads "${!p}" >"$tmp/$p.s0"; done
 sleep "$secs"

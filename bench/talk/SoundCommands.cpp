@@ -1,5 +1,5 @@
 // How long TocaMusica keeps the game, over the real sound device, and how
-// long the device then works in the event loop. Sound files are written into
+// long the device's sound thread then takes to carry the command out. Sound files are written into
 // a temporary folder laid out as the game's: bin/ for the program, MUSICAS/
 // beside it. Plays a few dozen hands' worth of commands as the game sends
 // them; the machine may have no audio device (it then plays into nothing).
@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "platform/qt/QtPlatform.h"
-#include "platform/qt/QtSoundDevice.h"
+#include "platform/sound/MixSoundDevice.h"
 #include "platform/test/ToneWav.h"
 #include "state/Game.h"
 #include "talk/Sound.h"
@@ -52,13 +52,17 @@ class BenchPlatform final : public poker::Platform {
   poker::CommonDialogs& dialogs() override { return dialogs_; }
   poker::ProgramVersion version() override { return {}; }
   [[noreturn]] void endProgramNow() override { std::exit(0); }
-  poker::QtSoundDevice sound_;
 
  private:
   poker::MixingGenerator random_;
   poker::QtSettingsStore settings_;
   poker::QtNumberFormat numbers_;
   BenchFolders folders_;
+
+ public:
+  poker::sound::MixSoundDevice sound_{&folders_};
+
+ private:
   poker::QtEventLoop events_;
   poker::QtFileStore files_;
   poker::QtCommonDialogs dialogs_;
@@ -107,7 +111,7 @@ int main(int argc, char** argv) {
 
   BenchPlatform platform(dir.filePath("bin").toStdString());
   poker::Game game(platform);
-  poker::QtSoundDevice& device = platform.sound_;
+  poker::sound::MixSoundDevice& device = platform.sound_;
 
   Figures firstCommand, effectCommands, otherCommands;
   Figures firstOpenWork, openWork, replayWork, closeAllWork, otherWork;
@@ -124,7 +128,7 @@ int main(int argc, char** argv) {
     const bool closeAll = nome == "All";
     const bool opening = std::string(acao).empty() || std::string(acao) == "PLAY";
     t = Clock::now();
-    device.flush();
+    device.sync();
     const double work = since(t);
     if (closeAll) {
       closeAllWork.add(work);
@@ -178,8 +182,8 @@ int main(int argc, char** argv) {
   firstCommand.print("the first command of the run");
   effectCommands.print("an effect");
   otherCommands.print("a melody or track command");
-  std::printf("the device's work in the event loop\n");
-  firstOpenWork.print("first open (media backend starts)");
+  std::printf("until the sound thread has carried it out\n");
+  firstOpenWork.print("first open (the output opens)");
   openWork.print("opening a file");
   replayWork.print("playing an open file again");
   otherWork.print("pause, stop, close");

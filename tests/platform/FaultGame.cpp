@@ -37,7 +37,7 @@
 #include "hand/EndButtons.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/LazySoundDevice.h"
-#include "platform/qt/ThreadedSoundDevice.h"
+#include "platform/sound/MixSoundDevice.h"
 #include "shell/Defaults.h"
 #include "shell/GameStart.h"
 #include "state/Focus.h"
@@ -209,7 +209,7 @@ class CountedSound final : public SoundDevice {
     if (fromModule)
       module = std::make_unique<LazySoundDevice>(folders);
     else
-      device = std::make_unique<ThreadedSoundDevice>(&folders);
+      device = std::make_unique<sound::MixSoundDevice>(&folders);
   }
   void execute(const std::string& command) override {
     ++commands;
@@ -220,7 +220,7 @@ class CountedSound final : public SoundDevice {
   void look() {
     if (device) mostOpen = device->mostOpen();
   }
-  std::unique_ptr<ThreadedSoundDevice> device;
+  std::unique_ptr<sound::MixSoundDevice> device;
   std::unique_ptr<LazySoundDevice> module;
   int commands = 0;
   int mostOpen = 0;

@@ -1,47 +1,81 @@
-// The real sound device, on sound files the tests write into a temporary
-// folder laid out as the game's MUSICAS folder. The machine may have no
-// audio device at all: the device must work the same, playing into nothing.
-#include "platform/qt/QtSoundDevice.h"
-
-#include "platform/qt/QtPlatform.h"
-#include "platform/qt/ThreadedSoundDevice.h"
+// The real sound device on files the tests write into a temporary folder
+// laid out as the game's. Most tests pull the mix themselves through an
+// output that never plays, so every sample is known; the last ones play
+// through the real output into the tests' private sound server.
+#include "platform/sound/MixSoundDevice.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QMediaPlayer>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
-#include <QThread>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
 #include <functional>
+#include <thread>
+#include <vector>
 
-#include "platform/test/ToneWav.h"
-
-// The media backend's audio libraries keep allocations for the life of the
-// process (the sound server's context, even when no server answers).
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libpulse.so\nleak:libglib-2.0.so\n";
-}
+#include "platform/qt/QtServices.h"
+#include "platform/sound/Decoder.h"
 
 namespace poker::testing {
 namespace {
 
-class RealSound : public ::testing::Test {
+using sound::kRate;
+using sound::Mixer;
+using sound::MixSoundDevice;
+
+// A WAV file of 16-bit samples, interleaved when stereo.
+QByteArray wav(const std::vector<std::int16_t>& samples, int rate = kRate, int channels = 2) {
+  const auto le = [](quint32 v, int bytes) {
+    QByteArray b(bytes, 0);
+    for (int i = 0; i < bytes; ++i) b[i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+    return b;
+  };
+  QByteArray data(reinterpret_cast<const char*>(samples.data()),
+                  static_cast<qsizetype>(samples.size() * 2));
+  return "RIFF" + le(36 + data.size(), 4) + "WAVE" + "fmt " + le(16, 4) + le(1, 2) + le(channels, 2) +
+         le(rate, 4) + le(rate * channels * 2, 4) + le(channels * 2, 2) + le(16, 2) + "data" +
+         le(data.size(), 4) + data;
+}
+
+// Frame i of a ramp holds 1 + i in both channels: a sample tells its place.
+QByteArray ramp(int frames) {
+  std::vector<std::int16_t> s;
+  for (int i = 0; i < frames; ++i) s.insert(s.end(), 2, static_cast<std::int16_t>(1 + i));
+  return wav(s);
+}
+QByteArray level(int frames, std::int16_t value) {
+  return wav(std::vector<std::int16_t>(static_cast<std::size_t>(frames) * 2, value));
+}
+QByteArray tone(int milliseconds, int rate = 22050) {
+  std::vector<std::int16_t> s;
+  for (int i = 0; i < rate * milliseconds / 1000; ++i)
+    s.push_back(static_cast<std::int16_t>(8000 * std::sin(2 * M_PI * 440 * i / rate)));
+  return wav(s, rate, 1);
+}
+
+// An output that opens, or not, and never pulls: the test pulls.
+class SilentOutput final : public sound::AudioOutput {
+ public:
+  explicit SilentOutput(bool opens) : opens_(opens) {}
+  bool open(Fill) override { return opens_; }
+
+ private:
+  bool opens_;
+};
+
+class MixSound : public ::testing::Test {
  public:
   void SetUp() override {
     ASSERT_TRUE(folder.isValid());
-    processFolder = QDir::currentPath();
     moveTo(folder.path());
   }
-  // The sound folder is the game's: the process's own never moves.
-  void TearDown() override { EXPECT_EQ(QDir::currentPath(), processFolder); }
-
   void moveTo(const QString& path) { folders.setCurrentFolder(path.toStdString()); }
-
-  // Writes a file under the temporary folder, making its folders.
   void write(const QString& relative, const QByteArray& bytes) {
     const QString path = folder.filePath(relative);
     ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
@@ -49,359 +83,263 @@ class RealSound : public ::testing::Test {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
   }
-
-  // Lets events through until the condition holds; false after the time limit.
-  static bool waitFor(const std::function<bool()>& condition, int limitMs = 10000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-      if (clock.elapsed() > limitMs) return false;
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-      QThread::msleep(5);
-    }
-    return true;
+  void send(std::initializer_list<std::string> commands) {
+    for (const std::string& c : commands) device->execute(c);
+    device->sync();
   }
-  static void letEventsThrough(int ms) {
-    waitFor([] { return false; }, ms);
+  // The next frames of the mix, left channel, as 16-bit values.
+  std::vector<int> pull(int frames) {
+    std::vector<float> out(static_cast<std::size_t>(frames) * 2);
+    device->pull(out.data(), frames);
+    std::vector<int> left;
+    for (int i = 0; i < frames; ++i) left.push_back(static_cast<int>(std::lround(out[i * 2] * 32768)));
+    return left;
   }
+  int next() { return pull(1)[0]; }
 
   QTemporaryDir folder;
-  QString processFolder;
   QtFolders folders;
-  QtSoundDevice device{&folders};
+  bool outputOpens = true;
+  std::unique_ptr<MixSoundDevice> device = std::make_unique<MixSoundDevice>(
+      &folders, [this] { return std::make_unique<SilentOutput>(outputOpens); });
 };
 
-const char* const kFichas = "MUSICAS\\EFEITOS\\FICHAS.WAV";
-
-TEST_F(RealSound, PlaysAFinishedFileAgainFromTheStart) {
-  write("MUSICAS/EFEITOS/FICHAS.WAV", toneWav(300));
-  device.execute(std::string("Play ") + kFichas);
-  device.flush();
-  QMediaPlayer* p = device.player(kFichas);
-  ASSERT_NE(p, nullptr);
-  EXPECT_EQ(p->playbackState(), QMediaPlayer::PlayingState);
-  ASSERT_TRUE(waitFor([p] { return p->mediaStatus() == QMediaPlayer::EndOfMedia; }));
-  EXPECT_EQ(p->error(), QMediaPlayer::NoError);
-
-  device.execute(std::string("Play ") + kFichas);
-  device.flush();
-  EXPECT_EQ(device.player(kFichas), p);  // the same open file
-  EXPECT_EQ(p->playbackState(), QMediaPlayer::PlayingState);
-  EXPECT_LT(p->position(), 100);
-  ASSERT_TRUE(waitFor([p] { return p->mediaStatus() != QMediaPlayer::EndOfMedia; }));
-  ASSERT_TRUE(waitFor([p] { return p->mediaStatus() == QMediaPlayer::EndOfMedia; }));
-  EXPECT_EQ(p->position(), 300);
+TEST_F(MixSound, PlaysPausesStopsAndClosesAsTheCommandsSay) {
+  write("A.WAV", ramp(1000));
+  const struct {
+    const char* command;  // "" pulls only
+    int pulled;           // frames pulled after it, before the sample looked at
+    int sample;           // the next sample then: 0 is silence
+    Mixer::Voice voice;
+  } steps[] = {
+      {"Play A.WAV", 0, 1, Mixer::Voice::Playing},
+      {"Play A.WAV", 99, 101, Mixer::Voice::Playing},  // a playing file goes on
+      {"Pause A.WAV", 0, 0, Mixer::Voice::Paused},
+      {"", 500, 0, Mixer::Voice::Paused},
+      {"Play A.WAV", 0, 102, Mixer::Voice::Playing},   // from where it was paused
+      {"Stop A.WAV", 0, 0, Mixer::Voice::None},
+      {"Play A.WAV", 0, 1, Mixer::Voice::Playing},     // a stopped file from its start
+      {"Close A.WAV", 0, 0, Mixer::Voice::None},
+      {"Pause A.WAV", 0, 0, Mixer::Voice::None},       // nothing to pause
+      {"Play A.WAV", 1000, 0, Mixer::Voice::None},     // played to its end
+      {"Play A.WAV", 0, 1, Mixer::Voice::Playing},     // a finished file from its start
+  };
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.command);
+    if (*s.command) send({s.command});
+    pull(s.pulled);
+    EXPECT_EQ(next(), s.sample);
+    EXPECT_EQ(device->voice("A.WAV"), s.voice);
+  }
 }
 
-TEST_F(RealSound, PausesAndGoesOnFromWhereItStopped) {
-  write("MUSICAS/TRILHAS/INGAME1.WAV", toneWav(3000));
-  const std::string track = "MUSICAS\\TRILHAS\\INGAME1.WAV";
-  device.execute("Play " + track);
-  device.flush();
-  QMediaPlayer* p = device.player(track);
-  ASSERT_NE(p, nullptr);
-  ASSERT_TRUE(waitFor([p] { return p->position() >= 400; }));
-
-  device.execute("Pause " + track);
-  device.flush();
-  EXPECT_EQ(p->playbackState(), QMediaPlayer::PausedState);
-  letEventsThrough(100);
-  const qint64 pausedAt = p->position();
-  EXPECT_GE(pausedAt, 400);
-
-  device.execute("Play " + track);
-  device.flush();
-  EXPECT_EQ(p->playbackState(), QMediaPlayer::PlayingState);
-  letEventsThrough(100);
-  EXPECT_GE(p->position(), pausedAt);
-
-  // Stopped: silent at its start (paused there, which never blocks the
-  // caller as a stop of a loading file can), still open.
-  device.execute("Stop " + track);
-  device.flush();
-  EXPECT_NE(p->playbackState(), QMediaPlayer::PlayingState);
-  EXPECT_EQ(p->position(), 0);
-  EXPECT_EQ(device.openFiles(), 1);
-  device.execute("Play " + track);
-  device.flush();
-  EXPECT_EQ(p->playbackState(), QMediaPlayer::PlayingState);
-  EXPECT_LT(p->position(), 100);
+TEST_F(MixSound, MixesEveryOpenFileAndCloseAllSilencesThem) {
+  write("RAMP.WAV", ramp(1000));
+  write("LEVEL.WAV", level(1000, 1000));
+  write("OTHER.WAV", level(1000, 32000));
+  // The chips' sound is sent four times in a row: one sound, not four.
+  send({"Play RAMP.WAV", "Play LEVEL.WAV", "Play LEVEL.WAV", "Play LEVEL.WAV", "Play LEVEL.WAV"});
+  EXPECT_EQ(pull(3), (std::vector<int>{1001, 1002, 1003}));
+  send({"Play OTHER.WAV"});  // a sum past full scale is held at it
+  EXPECT_EQ(next(), 32768);
+  EXPECT_EQ(device->mostOpen(), 3);
+  send({"Close All"});
+  EXPECT_EQ(pull(2), (std::vector<int>{0, 0}));
+  for (const char* f : {"RAMP.WAV", "LEVEL.WAV", "OTHER.WAV"}) EXPECT_EQ(device->voice(f), Mixer::Voice::None);
 }
 
-TEST_F(RealSound, MatchesFileAndFolderNamesRegardlessOfCase) {
-  write("musicas/Efeitos/fichas.wav", toneWav(200));
-  write("bin/.keep", {});
-  device.execute(std::string("Play ") + kFichas);
-  device.flush();
-  QMediaPlayer* p = device.player(kFichas);
-  ASSERT_NE(p, nullptr);
-  ASSERT_TRUE(waitFor([p] { return p->mediaStatus() == QMediaPlayer::EndOfMedia; }));
-  EXPECT_EQ(p->error(), QMediaPlayer::NoError);
-
-  // Another spelling, or the same path from another folder, is the same open file.
-  device.execute("PLAY musicas\\efeitos\\Fichas.Wav");
-  moveTo(folder.filePath("bin"));
-  device.execute(std::string("play ..\\") + kFichas);
-  device.flush();
-  EXPECT_EQ(device.openFiles(), 1);
-  EXPECT_EQ(device.player(std::string("..\\") + kFichas), p);
+// The commands sent together take effect together: a file paused right
+// after its play waits at its start.
+TEST_F(MixSound, AFilePausedRightAfterItsPlayStaysAtItsStart) {
+  write("T.WAV", ramp(1000));
+  send({"Play T.WAV", "Pause T.WAV"});
+  pull(300);
+  send({"Play T.WAV"});
+  EXPECT_EQ(next(), 1);
 }
 
-TEST_F(RealSound, TakesThePathFromTheFolderCurrentWhenTheCommandIsSent) {
-  write("MUSICAS/EFEITOS/FICHAS.WAV", toneWav(200));
-  write("bin/.keep", {});
-  device.execute(std::string("Play ") + kFichas);
-  moveTo(folder.filePath("bin"));
-  EXPECT_EQ(device.openFiles(), 0);  // the event loop carries the command out
-  ASSERT_TRUE(waitFor([this] { return device.openFiles() == 1; }));
-  EXPECT_NE(device.player(std::string("..\\") + kFichas), nullptr);
+TEST_F(MixSound, MatchesNamesRegardlessOfCaseFromTheFolderOfTheMoment) {
+  write("MUSICAS/Efeitos/fichas.wav", level(1000, 7));
+  write("ELSEWHERE/MUSICAS/EFEITOS/FICHAS.WAV", level(1000, 9));
+  // The game moves the folder right after each command.
+  device->execute("Play MUSICAS\\EFEITOS\\FICHAS.WAV");
+  moveTo(folder.filePath("ELSEWHERE"));
+  device->execute("Play ..\\ELSEWHERE\\.\\musicas\\efeitos\\FICHAS.WAV");
+  device->sync();
+  EXPECT_EQ(next(), 16);
+  moveTo(folder.path());
+  EXPECT_EQ(device->voice("musicas\\EFEITOS\\Fichas.WAV"), Mixer::Voice::Playing);
 }
 
-TEST_F(RealSound, ClosesOneFileOrAll) {
-  write("MUSICAS/EFEITOS/FICHAS.WAV", toneWav(2000));
-  write("MUSICAS/EFEITOS/LALUZ.WAV", toneWav(2000));
-  device.execute(std::string("Play ") + kFichas);
-  device.execute("Play MUSICAS\\EFEITOS\\LALUZ.WAV");
-  device.flush();
-  EXPECT_EQ(device.openFiles(), 2);
-  letEventsThrough(100);
-
-  device.execute(std::string("Close ") + kFichas);
-  device.flush();
-  EXPECT_EQ(device.player(kFichas), nullptr);
-  EXPECT_NE(device.player("MUSICAS\\EFEITOS\\LALUZ.WAV"), nullptr);
-  device.execute(std::string("Close ") + kFichas);  // closing a closed file does nothing
-  device.execute("Close All");
-  device.flush();
-  EXPECT_EQ(device.openFiles(), 0);
-
-  // A closed file opens again on the next play.
-  device.execute(std::string("Play ") + kFichas);
-  device.flush();
-  EXPECT_EQ(device.openFiles(), 1);
-  // The device goes while a file plays and a command still waits.
-  device.execute("Play MUSICAS\\EFEITOS\\LALUZ.WAV");
+TEST_F(MixSound, IgnoresCommandsItDoesNotKnow) {
+  write("MUSICAS/EFEITOS/FICHAS.WAV", level(1000, 5));
+  send({"", "Play", "Open MUSICAS\\EFEITOS\\FICHAS.WAV", "Seek MUSICAS\\EFEITOS\\FICHAS.WAV",
+        "PlayMUSICAS\\EFEITOS\\FICHAS.WAV", "Play    ", "Close MUSICAS", "Play MUSICAS\\EFEITOS"});
+  EXPECT_EQ(next(), 0);
+  send({"  pLAY   MUSICAS\\EFEITOS\\FICHAS.WAV  "});
+  EXPECT_EQ(next(), 5);
 }
 
-TEST_F(RealSound, IgnoresCommandsItDoesNotKnow) {
-  write("MUSICAS/EFEITOS/FICHAS.WAV", toneWav(200));
-  for (const char* c : {"", " ", "Play", "Play ", "Open MUSICAS\\EFEITOS\\FICHAS.WAV",
-                        "Seek MUSICAS\\EFEITOS\\FICHAS.WAV", "Pause MUSICAS\\EFEITOS\\FICHAS.WAV",
-                        "Stop MUSICAS\\EFEITOS\\FICHAS.WAV", "Close MUSICAS", "Play MUSICAS\\EFEITOS"})
-    device.execute(c);
-  device.flush();
-  EXPECT_EQ(device.openFiles(), 0);
-}
-
-TEST_F(RealSound, AFileThatCannotPlayIsSilentAndHarmless) {
-  QRandomGenerator random(20261212);
+// Whatever lies under a sound's name, the game plays on: a file that cannot
+// be decoded is silent, and the device plays the next good file as ever.
+TEST_F(MixSound, AFileThatCannotPlayIsSilentAndHarmless) {
+  QRandomGenerator random(20261213);
   QByteArray noise(64 * 1024, 0);
   for (char& b : noise) b = static_cast<char>(random.generate());
-  const std::string effect = "MUSICAS\\EFEITOS\\FICHAS.WAV";
+  const QString name = "MUSICAS/EFEITOS/FICHAS.WAV";
+  const struct {
+    const char* what;
+    std::function<void(MixSound&)> lay;
+  } cases[] = {
+      {"no MUSICAS folder", [](MixSound&) {}},
+      {"empty file", [&](MixSound& t) { t.write(name, {}); }},
+      {"a folder under the name", [&](MixSound& t) { QDir().mkpath(t.folder.filePath(name)); }},
+      {"a pipe under the name",
+       [&](MixSound& t) {
+         QDir().mkpath(t.folder.filePath("MUSICAS/EFEITOS"));
+         ASSERT_EQ(::mkfifo(t.folder.filePath(name).toLocal8Bit().constData(), 0600), 0);
+       }},
+      {"text", [&](MixSound& t) { t.write(name, QByteArray("RIFF? no, just words.\n").repeated(50)); }},
+      {"random bytes", [&](MixSound& t) { t.write(name, noise); }},
+      {"a WAV cut in its header", [&](MixSound& t) { t.write(name, tone(500).left(30)); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QDir(folder.filePath("MUSICAS")).removeRecursively();
+    c.lay(*this);
+    for (int round = 0; round < 2; ++round)
+      send({"Play MUSICAS\\EFEITOS\\FICHAS.WAV", "Pause MUSICAS\\EFEITOS\\FICHAS.WAV",
+            "Play MUSICAS\\EFEITOS\\FICHAS.WAV", "Stop MUSICAS\\EFEITOS\\FICHAS.WAV",
+            "Play MUSICAS\\EFEITOS\\FICHAS.WAV"});
+    EXPECT_EQ(device->voice("MUSICAS\\EFEITOS\\FICHAS.WAV"), Mixer::Voice::None);
+    EXPECT_EQ(next(), 0);
+    write("GOOD.WAV", level(100, 3));
+    send({"Play GOOD.WAV"});
+    EXPECT_EQ(next(), 3);
+    send({"Close All"});
+  }
+}
+
+// The content decides, not the name: every format the game's files come in,
+// at any rate and width, cut short or not, under any extension.
+TEST_F(MixSound, DecodesWhatTheFileHoldsWhateverItsName) {
+  const QString made = folder.filePath("made");
+  QDir().mkpath(made);
+  const auto ffmpeg = [&](const QString& out, const QStringList& codec) {
+    QProcess p;
+    p.start("ffmpeg", QStringList{"-v", "error", "-y", "-f", "lavfi", "-i",
+                                  "sine=frequency=440:duration=1:sample_rate=22050"} +
+                          codec + QStringList{made + "/" + out});
+    return p.waitForFinished(60000) && p.exitCode() == 0;
+  };
+  ASSERT_TRUE(ffmpeg("tone.mp3", {"-c:a", "libmp3lame", "-f", "mp3"}));
+  ASSERT_TRUE(ffmpeg("tone.wma", {"-c:a", "wmav2", "-f", "asf"}));
+  ASSERT_TRUE(ffmpeg("float.wav", {"-c:a", "pcm_f32le", "-ac", "2", "-ar", "48000"}));
+  ASSERT_TRUE(ffmpeg("byte.wav", {"-c:a", "pcm_u8"}));
+  const auto bytes = [&](const QString& f) {
+    QFile in(made + "/" + f);
+    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+  };
   const struct {
     const char* name;
-    std::function<void(RealSound&)> lay;  // lays out the folder
-    std::string path;
-    bool mayOpen;  // the device may get as far as handing it to the decoder
+    QByteArray content;
   } cases[] = {
-      {"no MUSICAS folder", [](RealSound&) {}, effect, false},
-      {"missing file", [](RealSound& t) { t.write("MUSICAS/EFEITOS/LALUZ.WAV", toneWav(100)); },
-       effect, false},
-      {"empty file", [](RealSound& t) { t.write("MUSICAS/EFEITOS/FICHAS.WAV", {}); }, effect,
-       false},
-      {"a folder named as the file",
-       [](RealSound& t) { QDir().mkpath(t.folder.filePath("MUSICAS/EFEITOS/FICHAS.WAV")); },
-       effect, false},
-      {"unreadable file",  // which it is not to root, who plays it
-       [](RealSound& t) {
-         t.write("MUSICAS/EFEITOS/FICHAS.WAV", toneWav(100));
-         QFile::setPermissions(t.folder.filePath("MUSICAS/EFEITOS/FICHAS.WAV"), {});
-       },
-       effect, true},
-      {"random bytes as WAV",
-       [&noise](RealSound& t) { t.write("MUSICAS/EFEITOS/FICHAS.WAV", noise); }, effect, true},
-      {"random bytes as MP3",
-       [&noise](RealSound& t) { t.write("MUSICAS/TRILHAS/INGAME1.MP3", noise); },
-       "MUSICAS\\TRILHAS\\INGAME1.MP3", true},
-      {"random bytes as WMA",
-       [&noise](RealSound& t) { t.write("MUSICAS/TRILHAS/INGAME2.WMA", noise); },
-       "MUSICAS\\TRILHAS\\INGAME2.WMA", true},
-      {"a WAV cut short",
-       [](RealSound& t) { t.write("MUSICAS/EFEITOS/FICHAS.WAV", toneWav(500).left(30)); },
-       effect, true},
+      {"INGAME1.MP3", bytes("tone.mp3")},
+      {"INGAME2.WMA", bytes("tone.wma")},
+      {"FLOAT.WAV", bytes("float.wav")},
+      {"BYTE.WAV", bytes("byte.wav")},
+      {"MONO22K.WAV", tone(1000)},
+      {"A_WAV.MP3", tone(1000)},
+      {"AN_MP3.WAV", bytes("tone.mp3")},
+      {"MP3_CUT.MP3", bytes("tone.mp3").left(bytes("tone.mp3").size() / 2)},
+      {"WMA_CUT.WMA", bytes("tone.wma").left(bytes("tone.wma").size() / 2)},
+      {"WAV_CUT.WAV", tone(1000).left(tone(1000).size() / 2)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    QDir(folder.filePath("MUSICAS")).removeRecursively();
-    c.lay(*this);
-    // Every command the game may send about the file, twice over.
-    for (int round = 0; round < 2; ++round)
-      for (const char* verb : {"Play ", "Pause ", "Play ", "Stop ", "Play "})
-        device.execute(verb + c.path);
-    device.flush();
-
-    QMediaPlayer* p = device.player(c.path);
-    if (!c.mayOpen) {
-      EXPECT_EQ(p, nullptr);
-    } else if (p) {
-      // Whatever the decoder makes of it, it comes to an end on its own.
-      EXPECT_TRUE(waitFor([p] {
-        return p->error() != QMediaPlayer::NoError ||
-               p->mediaStatus() == QMediaPlayer::InvalidMedia ||
-               p->mediaStatus() == QMediaPlayer::EndOfMedia;
-      }));
-    }
-    device.execute("Play " + c.path);  // a failed file is tried afresh
-    letEventsThrough(100);
-    device.execute("Close " + c.path);
-    device.flush();
-    EXPECT_EQ(device.player(c.path), nullptr);
-    device.execute("Close All");
+    ASSERT_GT(c.content.size(), 100);
+    write(c.name, c.content);
+    send({std::string("Play ") + c.name});
+    const std::vector<int> heard = pull(kRate / 4);
+    EXPECT_GT(*std::max_element(heard.begin(), heard.end()), 2000);
+    send({"Close All"});
   }
 }
 
-// Every player is a whole media pipeline with its threads: a file that opens
-// takes over the player of a stopped one, which the game cannot tell, since
-// a stopped file plays from its start either way. A paused file keeps its
-// player and its place, and a player that failed is not used again.
-TEST_F(RealSound, AFileThatOpensTakesOverTheStoppedFilesPlayer) {
-  QtSoundDevice device(&folders, 2);  // past two players, files take players over
-  write("ENDED.WAV", toneWav(200));
-  write("PAUSED.WAV", toneWav(4000));
-  write("BROKEN.WAV", "not a sound at all");
-  write("NEXT.WAV", toneWav(300));
-  for (const char* f : {"ENDED.WAV", "PAUSED.WAV", "BROKEN.WAV"}) device.execute(std::string("Play ") + f);
-  device.flush();
-  QMediaPlayer* const endedPlayer = device.player("ENDED.WAV");
-  QMediaPlayer* const pausedPlayer = device.player("PAUSED.WAV");
-  QMediaPlayer* const brokenPlayer = device.player("BROKEN.WAV");
-  ASSERT_TRUE(endedPlayer && pausedPlayer && brokenPlayer);
-  ASSERT_TRUE(waitFor([&] {
-    return endedPlayer->mediaStatus() == QMediaPlayer::EndOfMedia &&
-           brokenPlayer->error() != QMediaPlayer::NoError && pausedPlayer->position() >= 300;
-  }));
-  device.execute("Pause PAUSED.WAV");
-  device.flush();
-  const qint64 pausedAt = pausedPlayer->position();
-  EXPECT_EQ(device.openFiles(), 3);  // nothing closes before another file opens
-
-  device.execute("Play NEXT.WAV");
-  device.flush();
-  EXPECT_EQ(device.player("NEXT.WAV"), endedPlayer);
-  EXPECT_EQ(device.player("ENDED.WAV"), nullptr);
-  EXPECT_EQ(device.player("BROKEN.WAV"), nullptr);
-  EXPECT_EQ(device.player("PAUSED.WAV"), pausedPlayer);
-  EXPECT_EQ(pausedPlayer->playbackState(), QMediaPlayer::PausedState);
-  EXPECT_EQ(device.openFiles(), 2);
-  // The taken player plays its new file whole, from the start.
-  EXPECT_EQ(endedPlayer->playbackState(), QMediaPlayer::PlayingState);
-  ASSERT_TRUE(waitFor([p = endedPlayer] { return p->mediaStatus() == QMediaPlayer::EndOfMedia; }));
-  EXPECT_EQ(endedPlayer->error(), QMediaPlayer::NoError);
-  EXPECT_EQ(endedPlayer->position(), 300);
-
-  // A closed file played again opens afresh and plays whole; the paused one
-  // goes on from its place.
-  device.execute("Play ENDED.WAV");
-  device.execute("Play PAUSED.WAV");
-  device.flush();
-  QMediaPlayer* const again = device.player("ENDED.WAV");
-  ASSERT_NE(again, nullptr);
-  EXPECT_EQ(device.player("NEXT.WAV"), nullptr);
-  EXPECT_EQ(pausedPlayer->playbackState(), QMediaPlayer::PlayingState);
-  EXPECT_GE(pausedPlayer->position(), pausedAt);
-  ASSERT_TRUE(waitFor([again] { return again->mediaStatus() == QMediaPlayer::EndOfMedia; }));
-  EXPECT_EQ(again->error(), QMediaPlayer::NoError);
-  EXPECT_EQ(again->position(), 200);
+TEST_F(MixSound, AFileChangedOnDiskPlaysWhatItHoldsNow) {
+  write("FICHAS.WAV", level(1000, 11));
+  send({"Play FICHAS.WAV"});
+  EXPECT_EQ(next(), 11);
+  send({"Close FICHAS.WAV", "Play FICHAS.WAV"});  // kept, not decoded again
+  EXPECT_EQ(next(), 11);
+  send({"Close FICHAS.WAV"});
+  write("FICHAS.WAV", level(2000, 12));
+  send({"Play FICHAS.WAV"});
+  EXPECT_EQ(next(), 12);
 }
 
-// A hand's sounds, hand after hand: music paused for a jingle and closed at
-// the end, effects over it. The players made for the first hand serve every
-// later one, and a closed file plays again in the player that held it.
-TEST_F(RealSound, HandAfterHandUsesThePlayersOfTheFirst) {
-  write("TRACK.WAV", toneWav(3000));
-  write("JINGLE.WAV", toneWav(150));
-  write("CHIP.WAV", toneWav(100));
-  write("CARD.WAV", toneWav(100));
-  const auto hand = [this] {
-    for (const char* c : {"Play TRACK.WAV", "Play CHIP.WAV", "Play CARD.WAV", "Pause TRACK.WAV",
-                          "Play JINGLE.WAV"})
-      device.execute(c);
-    device.flush();
-    letEventsThrough(250);
-    for (const char* c : {"Close JINGLE.WAV", "Play TRACK.WAV", "Play CHIP.WAV", "Close All"})
-      device.execute(c);
-    device.flush();
-  };
-  hand();
-  const int made = device.players();
-  EXPECT_GE(made, 2);
-  EXPECT_EQ(device.openFiles(), 0);
-  device.execute("Play TRACK.WAV");
-  device.flush();
-  QMediaPlayer* const track = device.player("TRACK.WAV");
-  ASSERT_NE(track, nullptr);
-  EXPECT_EQ(track->playbackState(), QMediaPlayer::PlayingState);
-  EXPECT_LT(track->position(), 100);  // a closed file plays from the start
-  device.execute("Close All");
-  device.flush();
-  for (int i = 0; i < 4; ++i) hand();
-  EXPECT_EQ(device.players(), made);
-  device.execute("Play TRACK.WAV");
-  device.flush();
-  EXPECT_EQ(device.player("TRACK.WAV"), track);
-}
-
-// A closed file keeps its player loaded, but a file changed on disk since is
-// opened afresh: it plays what the file holds now.
-TEST_F(RealSound, AClosedFileChangedOnDiskPlaysWhatItHoldsNow) {
-  write("MUSICAS/EFEITOS/FICHAS.WAV", toneWav(100));
-  device.execute(std::string("Play ") + kFichas);
-  device.flush();
-  QMediaPlayer* p = device.player(kFichas);
-  ASSERT_NE(p, nullptr);
-  ASSERT_TRUE(waitFor([p] { return p->mediaStatus() == QMediaPlayer::EndOfMedia; }));
-  device.execute(std::string("Close ") + kFichas);
-  device.flush();
-
-  QThread::msleep(1100);  // a modification time the file system tells apart
-  write("MUSICAS/EFEITOS/FICHAS.WAV", toneWav(700));
-  device.execute(std::string("Play ") + kFichas);
-  device.flush();
-  p = device.player(kFichas);
-  ASSERT_NE(p, nullptr);
-  ASSERT_TRUE(waitFor([p] { return p->duration() >= 600; }));
-  ASSERT_TRUE(waitFor([p] { return p->mediaStatus() == QMediaPlayer::EndOfMedia; }));
-  EXPECT_GE(p->position(), 600);
-}
-
-// The program's device works its players on a thread of its own: a command
-// returns at once, whatever the backend does, and the device's end closes
-// every file and ends the thread.
-TEST_F(RealSound, TheProgramsDevicePlaysOnItsOwnThread) {
-  write("MUSICAS/TRILHAS/INGAME1.WAV", toneWav(3000));
-  write("MUSICAS/EFEITOS/FICHAS.WAV", toneWav(100));
-  write("bin/.keep", {});
-  auto threaded = std::make_unique<ThreadedSoundDevice>(&folders);
-  QElapsedTimer clock;
-  clock.start();
-  for (int i = 0; i < 20; ++i) {
-    // The path is read when the command is sent, from the folder of then.
-    threaded->execute("Play MUSICAS\\TRILHAS\\INGAME1.WAV");
-    moveTo(folder.filePath("bin"));
-    threaded->execute("Play ..\\MUSICAS\\EFEITOS\\FICHAS.WAV");
-    threaded->execute("Stop ..\\MUSICAS\\EFEITOS\\FICHAS.WAV");
-    threaded->execute("Close All");
-    moveTo(folder.path());
+// A short file is decoded once and kept; a track is decoded as it plays,
+// a little ahead, and is kept by no one.
+TEST_F(MixSound, TracksStreamAndShortFilesAreKept) {
+  write("FICHAS.WAV", level(4410, 1));
+  const int seconds = static_cast<int>(MixSoundDevice::kKeptSeconds) + 5;
+  write("INGAME1.WAV", wav(std::vector<std::int16_t>(static_cast<std::size_t>(seconds) * kRate * 2, 2)));
+  send({"Play FICHAS.WAV", "Play INGAME1.WAV"});
+  EXPECT_EQ(device->keptFiles(), 1);
+  EXPECT_EQ(next(), 3);
+  // Pulled as the output would, at whatever pace, the track plays to its end.
+  int frames = 0;
+  for (int round = 0; device->voice("INGAME1.WAV") != Mixer::Voice::None; ++round) {
+    ASSERT_LT(round, 10000) << "the track never ended";
+    for (int v : pull(kRate / 10)) frames += v > 0;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
-  threaded->execute("Play MUSICAS\\TRILHAS\\INGAME1.WAV");
-  const qint64 sendMs = clock.elapsed();
-  threaded->sync();
-  EXPECT_EQ(threaded->mostOpen(), 2);
-  EXPECT_EQ(threaded->players(), 2);
-  EXPECT_LT(sendMs, 1000) << "sending commands waited for the players";
-  clock.restart();
-  threaded.reset();  // a file still plays
-  EXPECT_LT(clock.elapsed(), ThreadedSoundDevice::kEndMs);
+  EXPECT_NEAR(frames, seconds * kRate, kRate / 10);
+}
+
+TEST_F(MixSound, WithNoOutputItSaysSoOnceAndPlaysNothing) {
+  outputOpens = false;
+  write("A.WAV", level(1000, 4));
+  write("B.WAV", level(1000, 4));
+  ::testing::internal::CaptureStderr();
+  send({"Play A.WAV", "Play B.WAV", "Close All", "Play A.WAV"});
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "PokerVORA: sem som: nenhuma saída de áudio\n");
+  EXPECT_EQ(next(), 0);
+  EXPECT_EQ(device->voice("A.WAV"), Mixer::Voice::None);
+}
+
+// Through the real output into the private sound server: the output pulls
+// the mix by itself, and a file played to its end closes.
+TEST_F(MixSound, TheRealOutputPlaysEachFileToItsEnd) {
+  device = std::make_unique<MixSoundDevice>(&folders);
+  write("A.WAV", tone(200));
+  write("B.WAV", tone(300));
+  ::testing::internal::CaptureStderr();
+  for (int round = 0; round < 3; ++round) {
+    send({"Play A.WAV", "Play B.WAV"});
+    for (const char* f : {"A.WAV", "B.WAV"})
+      for (int wait = 0; device->voice(f) != Mixer::Voice::None; ++wait) {
+        ASSERT_LT(wait, 3000) << f << " never ended";  // 30 s: a hang, never a slow machine
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      }
+  }
+  device.reset();
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+}
+
+// No sound server at all, as on a machine without one: one line of the
+// game's own, and nothing from the libraries underneath.
+TEST_F(MixSound, WithoutAServerTheRealOutputSaysSoOnce) {
+  const QByteArray server = qgetenv("PULSE_SERVER");
+  qputenv("PULSE_SERVER", "unix:" + folder.filePath("no-server").toLocal8Bit());
+  device = std::make_unique<MixSoundDevice>(&folders);
+  write("A.WAV", tone(200));
+  ::testing::internal::CaptureStderr();
+  send({"Play A.WAV", "Play A.WAV", "Close All", "Play A.WAV"});
+  device.reset();
+  const std::string told = ::testing::internal::GetCapturedStderr();
+  qputenv("PULSE_SERVER", server);
+  EXPECT_EQ(told, "PokerVORA: sem som: nenhuma saída de áudio\n");
 }
 
 }  // namespace

@@ -1,19 +1,16 @@
 #include "platform/qt/LazySoundDevice.h"
 
-#include <QCoreApplication>
-#include <QLibrary>
-#include <cstdio>
+#include <dlfcn.h>
 
-#include "platform/qt/QtSoundDevice.h"
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QString>
+#include <cstdio>
 
 namespace poker {
 
 LazySoundDevice::LazySoundDevice(Folders& folders, std::string modulePath)
-    : folders_(folders), modulePath_(std::move(modulePath)) {
-  // At start-up, while the program has one thread: by the first sound others
-  // run, and the module's own call then finds the choice made.
-  chooseMediaBackend();
-}
+    : folders_(folders), modulePath_(std::move(modulePath)) {}
 
 // The module stays loaded for the life of the process: its code may still
 // run from the event loop after the device is gone.
@@ -38,10 +35,17 @@ void LazySoundDevice::execute(const std::string& command) {
     const QString path = modulePath_.empty()
                              ? QCoreApplication::applicationDirPath() + "/pokervora_sound.so"
                              : QString::fromStdString(modulePath_);
-    QLibrary module(path);
-    const auto make = reinterpret_cast<MakeSoundDevice>(module.resolve(kSoundModuleEntry));
+    const QByteArray file = QFileInfo(path).absoluteFilePath().toLocal8Bit();
+    // The module's own file, by its own name: the loader's words for a file
+    // that is not there would name other files it tried.
+    void* module = QFileInfo::exists(path) ? dlopen(file.constData(), RTLD_NOW | RTLD_LOCAL) : nullptr;
+    const auto make =
+        module ? reinterpret_cast<MakeSoundDevice>(dlsym(module, kSoundModuleEntry)) : nullptr;
     if (!make) {
-      std::fprintf(stderr, "PokerVORA: sem som: %s\n", module.errorString().toLocal8Bit().constData());
+      const QByteArray why = !QFileInfo::exists(path) ? file + ": arquivo não encontrado"
+                             : module                 ? file + ": não é o módulo de som"
+                                                      : QByteArray(dlerror());
+      std::fprintf(stderr, "PokerVORA: sem som: %s\n", why.constData());
       std::fflush(stderr);
       return;
     }

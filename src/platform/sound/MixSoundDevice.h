@@ -1,0 +1,102 @@
+#pragma once
+// The multimedia command interface over one output stream and a mixer. It
+// answers the commands as if each open file were a device of its own:
+// "Play" opens the file if needed and plays it (a finished or stopped file
+// from its start, a paused one from where it stopped, a playing one goes
+// on), "Pause", "Stop", "Close" and "Close All". A play is a voice added to
+// the mix: no player, pipeline or stream is made per play, so every play is
+// heard and nothing grows hand after hand.
+//
+// A command is read on the caller's thread (its path belongs to the folder
+// of that moment) and carried out on the sound thread, which decodes the
+// files and keeps the tracks filled ahead; the output stream, opened at the
+// first sound, pulls the mix from a thread of its own. Nothing the game
+// does waits for a sound. Short files (effects, jingles) are decoded once
+// and kept; long ones (tracks) are streamed. A file that is missing,
+// unreadable, empty or not a sound plays nothing. With no output at all the
+// device says so once on stderr and drops every command.
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "platform/Platform.h"
+#include "platform/sound/AudioOutput.h"
+#include "platform/sound/Mixer.h"
+#include "platform/sound/SoundCommand.h"
+
+namespace poker::sound {
+
+class MixSoundDevice final : public SoundDevice {
+ public:
+  // Files at most this long are kept whole once decoded; longer ones stream.
+  static constexpr double kKeptSeconds = 20.0;
+  // The end of the device waits this long for the sound thread; a sound
+  // library that does not let go then ends the program there and then: the
+  // game has closed, and a close must end the program whatever it does.
+  static constexpr int kEndMs = 700;
+
+  // folders: where the commands' relative paths start; null for the
+  // process's current folder. output: made on the sound thread's first play.
+  explicit MixSoundDevice(Folders* folders,
+                          std::function<std::unique_ptr<AudioOutput>()> makeOutput = makeSdlOutput);
+  ~MixSoundDevice() override;
+  MixSoundDevice(const MixSoundDevice&) = delete;
+  MixSoundDevice& operator=(const MixSoundDevice&) = delete;
+
+  void execute(const std::string& command) override;
+
+  // Waits until the commands sent so far have been carried out (tests).
+  void sync();
+  // The voice of a file as a command names it, read from the current folder.
+  Mixer::Voice voice(const std::string& path);
+  // The most voices sounding or paused at once so far.
+  int mostOpen() const { return mostOpen_; }
+  // Files kept decoded.
+  int keptFiles();
+  // Pulls frames from the mix as the output does (tests without an output).
+  void pull(float* out, int frames) { mixer_.mix(out, frames); }
+
+ private:
+  struct Kept {
+    std::int64_t modified = 0;
+    std::uintmax_t size = 0;
+    std::shared_ptr<const Clip> clip;  // null: the file is not a sound
+  };
+  std::string folder();
+  void run();
+  void carryOut(const Command& c);
+  void play(const Command& c);
+  bool outputReady();
+  void fillStreams();
+
+  Folders* folders_;
+  std::function<std::unique_ptr<AudioOutput>()> makeOutput_;
+  Mixer mixer_;
+
+  std::mutex mutex_;  // guards the inbox and the counts below
+  std::condition_variable wake_;
+  std::condition_variable done_;
+  std::deque<Command> inbox_;
+  std::uint64_t sent_ = 0;
+  std::uint64_t carried_ = 0;
+  bool ending_ = false;
+  bool ended_ = false;
+
+  // The sound thread's own.
+  std::unique_ptr<AudioOutput> output_;
+  bool triedOutput_ = false;
+  std::map<std::string, Kept> kept_;  // by key
+  std::map<std::string, std::shared_ptr<class StreamFeed>> feeds_;  // by key
+  std::atomic<int> mostOpen_{0};
+  std::atomic<int> keptCount_{0};
+
+  std::thread thread_;  // last: it starts once the rest is built
+};
+
+}  // namespace poker::sound
