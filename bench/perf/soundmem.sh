@@ -31,12 +31,15 @@ while [[ $# -gt 0 ]]; do
 done
 here=$(cd "$(dirname "$0")" && pwd)
 if [[ -z ${SOUNDMEM_IN_SERVER:-} ]]; then
-  "$here/../../scripts/install-deps.sh"  # Xvfb, the sound server, ffmpeg
+  "$here/../../scripts/install-deps.sh" --sound-reference  # Xvfb, the sound server, ffmpeg, Qt Multimedia
   if [[ $server == 1 ]]; then
     SOUNDMEM_IN_SERVER=1 exec "$here/../../tests/support/with-sound-server.sh" "$0" "$build" "${args[@]}"
   fi
 fi
 [[ ,$at, == *,$hands,* ]] || at=$at,$hands
+# The reference is built only where Qt Multimedia is installed: the
+# install above may just have brought it.
+cmake "$build" >/dev/null && cmake --build "$build" --target bench_soundref bench_perf_game pokervora_sound >/dev/null
 "$here/soundfiles.sh" "$build"
 
 out=$(mktemp -d)
