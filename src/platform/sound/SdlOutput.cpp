@@ -32,7 +32,8 @@ class SdlOutput final : public AudioOutput {
  public:
   ~SdlOutput() override {
     if (device_ != 0) SDL_CloseAudioDevice(device_);
-    if (started_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    // The program uses SDL for nothing else: its hints go with it.
+    if (started_) SDL_Quit();
   }
 
   bool open(Fill fill) override {
