@@ -481,7 +481,7 @@ std::vector<BadFile> badFiles() {
   const std::vector<std::pair<std::string, std::vector<std::string>>> outOfRange = {
       {"NroCartas", {"50", "53", "16", "56", "0", "", "52 ", " 52", "+52", "0x34", "abc"}},
       {"NroFichas", {"331", "0", "1320", "-330", "330.0"}},
-      {"QuantasCartas", {"6", "-1", "255"}},
+      {"QuantasCartas", {"6", "-1", "255", "4294967296"}},
       {"ValorFicha",
        {"1e7", "-1e7", "10000000", "inf", "nan", "2,5", "", " 2.5", "+2.5", "1e39", "2.5x"}},
       {"NomePlayer",

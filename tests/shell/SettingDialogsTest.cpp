@@ -231,6 +231,8 @@ TEST_F(SettingDialogs, TheNameRuleTrimsAndFallsBack) {
       {" \xE2\x80\x8B\xE3\x80\x80\t", "Challenger"},
       {"\xEF\xBB\xBF" "Ana", "\xEF\xBB\xBF" "Ana"},
       {"Joaquim da Silva Xavier", "Joaquim da Silv"},
+      {"Maria da Silva Santos", "Maria da Silva"},  // the cut leaves a blank at the end
+      {"\xE2\xA0\x80", "Challenger"},                 // the braille blank
       {"\xF0\x9F\x82\xA1 Ás", "\xF0\x9F\x82\xA1 Ás"}};
   for (const auto& [typed, stored] : cases) {
     s.NomePlayer = "Outro";
