@@ -51,12 +51,12 @@ std::optional<float> decimalNumber(std::string_view v) {
 }
 
 // The characters of a UTF-8 text, or nothing when it is not valid UTF-8 or
-// holds a control character.
+// holds a character that spoils a line.
 std::optional<std::size_t> printableChars(std::string_view v) {
   const auto chars = codePoints(v);
   if (!chars) return std::nullopt;
   for (const char32_t c : *chars) {
-    if (isControl(c)) return std::nullopt;
+    if (spoilsALine(c)) return std::nullopt;
   }
   return chars->size();
 }

@@ -172,8 +172,11 @@ TEST(SavedGameFormat, ARefusalListsTheValuesTheSettingTakes) {
 }
 
 TEST(SavedGameFormat, NamesCountCharactersNotBytes) {
+  std::string fifteenCards;
+  for (int i = 0; i < 15; ++i) fifteenCards += "\xF0\x9F\x82\xA1";  // four bytes, two UTF-16 units
   const std::vector<std::pair<std::string, bool>> names = {
-      {"ÁÉÍÓÚáéíóúÇçÃõ!", true}, {"ÁÉÍÓÚáéíóúÇçÃõ!!", false}, {"A", true}, {"Zé  Maria", true}};
+      {"ÁÉÍÓÚáéíóúÇçÃõ!", true}, {"ÁÉÍÓÚáéíóúÇçÃõ!!", false}, {"A", true}, {"Zé  Maria", true},
+      {fifteenCards, true}, {fifteenCards + "!", false}};
   for (const auto& [name, good] : names) {
     std::string error;
     Settings st = kOdd;
@@ -486,7 +489,10 @@ std::vector<BadFile> badFiles() {
        {"1e7", "-1e7", "10000000", "inf", "nan", "2,5", "", " 2.5", "+2.5", "1e39", "2.5x"}},
       {"NomePlayer",
        {" Ana", "Ana ", "Abcdefghijklmnop", "Ana\tMaria", "\xFF" "Ana", "Ana\xC3", "\xC0\xA1",
-        "Ana\xC2\x85", std::string(16, ' ')}},
+        "Ana\xC2\x85", std::string(16, ' '),
+        // What the name window takes out: line and paragraph separators, bidi controls.
+        "Ana\xE2\x80\xA8Maria", "Ana\xE2\x80\xA9", "\xE2\x80\xAE" "Ana", "Ana\xE2\x81\xA6",
+        "\xE2\x80\x8F" "Ana"}},
       {"Fundo", {"0", "2", "20", "21", "-1"}},
       {"FullxCor", {"2", "-1", "true", ""}},
       {"TrioXEscada", {"01"}},
