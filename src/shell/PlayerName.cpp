@@ -1,5 +1,6 @@
 #include "shell/PlayerName.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -129,6 +130,11 @@ bool spoilsALine(char32_t c) {
   const bool bidi = c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
                     (c >= 0x2066 && c <= 0x2069);
   return control || separator || bidi;
+}
+
+bool fitsOnALine(std::string_view utf8) {
+  const auto chars = codePoints(utf8);
+  return chars && std::ranges::none_of(*chars, spoilsALine);
 }
 
 bool drawsNothing(char32_t c) {

@@ -22,6 +22,8 @@ std::string firstChars(std::string_view utf8, std::size_t n);
 // or line break; DEL), a line or paragraph separator, which breaks a label in
 // two, or a bidi control, which turns the text around it back to front.
 bool spoilsALine(char32_t c);
+// True when the text is UTF-8 and holds no character that spoils a line.
+bool fitsOnALine(std::string_view utf8);
 
 // A character that leaves no mark of its own: a blank of any width, a
 // control, or one drawn as nothing (a byte-order mark, a zero-width space, a
