@@ -1,5 +1,6 @@
 #include "shell/PlayerName.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -9,44 +10,53 @@ namespace poker {
 
 namespace {
 
+// The character that starts at v[i]: its code point and its length in bytes,
+// or U+FFFD and one byte when the bytes there are not UTF-8.
+struct Decoded {
+  char32_t cp;
+  std::size_t len;
+  bool valid;
+};
+
+Decoded decodeAt(std::string_view v, std::size_t i) {
+  constexpr Decoded kMalformed{0xFFFD, 1, false};
+  const auto c = static_cast<unsigned char>(v[i]);
+  std::size_t len = 0;
+  char32_t cp = 0;
+  if (c < 0x80) {
+    len = 1;
+    cp = c;
+  } else if (c >= 0xC2 && c <= 0xDF) {
+    len = 2;
+    cp = c & 0x1FU;
+  } else if (c >= 0xE0 && c <= 0xEF) {
+    len = 3;
+    cp = c & 0x0FU;
+  } else if (c >= 0xF0 && c <= 0xF4) {
+    len = 4;
+    cp = c & 0x07U;
+  }
+  bool good = len > 0 && i + len <= v.size();
+  for (std::size_t k = 1; good && k < len; ++k) {
+    const auto cc = static_cast<unsigned char>(v[i + k]);
+    good = (cc & 0xC0U) == 0x80U;
+    cp = (cp << 6U) | (cc & 0x3FU);
+  }
+  const bool overlong = (len == 3 && cp < 0x800) || (len == 4 && cp < 0x10000);
+  if (!good || overlong || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return kMalformed;
+  return {cp, len, true};
+}
+
 // The characters of a text, each malformed byte as U+FFFD; `valid` tells
 // whether there was none.
 std::u32string decode(std::string_view v, bool& valid) {
-  constexpr char32_t kReplacement = 0xFFFD;
   valid = true;
   std::u32string out;
   for (std::size_t i = 0; i < v.size();) {
-    const auto c = static_cast<unsigned char>(v[i]);
-    std::size_t len = 0;
-    char32_t cp = 0;
-    if (c < 0x80) {
-      len = 1;
-      cp = c;
-    } else if (c >= 0xC2 && c <= 0xDF) {
-      len = 2;
-      cp = c & 0x1FU;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-      len = 3;
-      cp = c & 0x0FU;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-      len = 4;
-      cp = c & 0x07U;
-    }
-    bool good = len > 0 && i + len <= v.size();
-    for (std::size_t k = 1; good && k < len; ++k) {
-      const auto cc = static_cast<unsigned char>(v[i + k]);
-      good = (cc & 0xC0U) == 0x80U;
-      cp = (cp << 6U) | (cc & 0x3FU);
-    }
-    const bool overlong = (len == 3 && cp < 0x800) || (len == 4 && cp < 0x10000);
-    if (!good || overlong || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-      valid = false;
-      out += kReplacement;
-      ++i;
-      continue;
-    }
-    out += cp;
-    i += len;
+    const Decoded d = decodeAt(v, i);
+    valid = valid && d.valid;
+    out += d.cp;
+    i += d.len;
   }
   return out;
 }
@@ -84,13 +94,6 @@ constexpr std::array<std::pair<char32_t, char32_t>, 22> kInvisible{{
     {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
 }};
 
-bool invisible(char32_t c) {
-  for (const auto& [first, last] : kInvisible) {
-    if (c >= first && c <= last) return true;
-  }
-  return false;
-}
-
 void trimBlanks(std::u32string& text) {
   const auto first = text.find_first_not_of(U' ');
   if (first == std::u32string::npos) {
@@ -109,12 +112,42 @@ std::optional<std::u32string> codePoints(std::string_view utf8) {
   return out;
 }
 
-bool isControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }
+std::size_t charCount(std::string_view utf8) {
+  bool valid = false;
+  return decode(utf8, valid).size();
+}
+
+std::string firstChars(std::string_view utf8, std::size_t n) {
+  std::size_t end = 0;
+  for (; end < utf8.size() && n > 0; --n) end += decodeAt(utf8, end).len;
+  return std::string(utf8.substr(0, end));
+}
+
+bool spoilsALine(char32_t c) {
+  const bool control = c < 0x20 || (c >= 0x7F && c < 0xA0);
+  const bool separator = c == 0x2028 || c == 0x2029;
+  // Every bidi control: the marks, the embeddings and overrides, the isolates.
+  const bool bidi = c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
+                    (c >= 0x2066 && c <= 0x2069);
+  return control || separator || bidi;
+}
+
+bool fitsOnALine(std::string_view utf8) {
+  const auto chars = codePoints(utf8);
+  return chars && std::ranges::none_of(*chars, spoilsALine);
+}
+
+bool drawsNothing(char32_t c) {
+  for (const auto& [first, last] : kInvisible) {
+    if (c >= first && c <= last) return true;
+  }
+  return false;
+}
 
 bool showsNothing(std::string_view utf8) {
   bool valid = false;
   for (const char32_t c : decode(utf8, valid)) {
-    if (!invisible(c)) return false;
+    if (!drawsNothing(c)) return false;
   }
   return true;
 }
@@ -123,7 +156,7 @@ std::string nameFromText(std::string_view text) {
   bool valid = false;
   std::u32string name;
   for (const char32_t c : decode(text, valid)) {
-    if (!isControl(c)) name += c;
+    if (!spoilsALine(c)) name += c;
   }
   trimBlanks(name);
   if (name.size() > kNomeMaxChars) {

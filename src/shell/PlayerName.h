@@ -1,6 +1,7 @@
 #pragma once
-// The player's name: the rule that reads it from the name window, and what
-// counts as no name at all. Texts are UTF-8.
+// The player's name: how its characters are counted, the rule that reads it
+// from the name window, and what counts as no name at all. Texts are UTF-8.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,17 +11,32 @@ namespace poker {
 // The characters of a text, or nothing when it is not UTF-8.
 std::optional<std::u32string> codePoints(std::string_view utf8);
 
-// The C0 and C1 control characters and DEL.
-bool isControl(char32_t c);
+// A name's length, and any text box's, counts characters as the player sees
+// them: code points, whatever their size in UTF-8 or UTF-16. A malformed
+// byte counts as one.
+std::size_t charCount(std::string_view utf8);
+// The first `n` characters of a text, never cutting one in half.
+std::string firstChars(std::string_view utf8, std::size_t n);
+
+// A character that spoils a one-line text: a control character (a pasted tab
+// or line break; DEL), a line or paragraph separator, which breaks a label in
+// two, or a bidi control, which turns the text around it back to front.
+bool spoilsALine(char32_t c);
+// True when the text is UTF-8 and holds no character that spoils a line.
+bool fitsOnALine(std::string_view utf8);
+
+// A character that leaves no mark of its own: a blank of any width, a
+// control, or one drawn as nothing (a byte-order mark, a zero-width space, a
+// no-break space, ...).
+bool drawsNothing(char32_t c);
 
 // True when the text puts nothing visible on the table: empty, or only
-// blanks of any width and characters drawn as nothing (a byte-order mark, a
-// zero-width space, a no-break space, ...).
+// characters that draw nothing.
 bool showsNothing(std::string_view utf8);
 
-// The name the name window leaves: its text without control characters (a
-// pasted tab or line break), cut to kNomeMaxChars characters, without blanks
-// at either end; kNomePadrao when what is left shows nothing.
+// The name the name window leaves: its text without the characters that
+// spoil a line, cut to kNomeMaxChars characters, without blanks at either
+// end; kNomePadrao when what is left shows nothing.
 std::string nameFromText(std::string_view text);
 
 }  // namespace poker

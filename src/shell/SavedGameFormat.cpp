@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "shell/PlayerName.h"
+#include "shell/SavedGameFaults.h"
 
 namespace poker {
 
@@ -50,23 +51,11 @@ std::optional<float> decimalNumber(std::string_view v) {
   return x;
 }
 
-// The characters of a UTF-8 text, or nothing when it is not valid UTF-8 or
-// holds a control character.
-std::optional<std::size_t> printableChars(std::string_view v) {
-  const auto chars = codePoints(v);
-  if (!chars) return std::nullopt;
-  for (const char32_t c : *chars) {
-    if (isControl(c)) return std::nullopt;
-  }
-  return chars->size();
-}
-
 // A player's name as the name window can leave it: up to 15 printable
 // characters, no blank at either end. One that shows nothing is the empty
 // name, which the load turns into the default.
 std::optional<std::string> savedName(std::string_view v) {
-  const auto chars = printableChars(v);
-  if (!chars || *chars > kNomeMaxChars) return std::nullopt;
+  if (!fitsOnALine(v) || charCount(v) > kNomeMaxChars) return std::nullopt;
   if (showsNothing(v)) return std::string();
   if (v.front() == ' ' || v.back() == ' ') return std::nullopt;
   return std::string(v);
@@ -193,53 +182,6 @@ constexpr std::array<Key, 14> kKeys{{
 constexpr std::size_t kValorLimite = 9;
 static_assert(std::string_view(kKeys[kValorLimite].name) == "ValorLimite");
 
-// A piece of the file fit for a message: printable, and short.
-std::string shown(std::string_view v) {
-  constexpr std::size_t kMax = 30;
-  std::string out;
-  std::size_t n = v.size();
-  if (n > kMax) {
-    n = kMax;
-    while (n > 0 && (static_cast<unsigned char>(v[n]) & 0xC0U) == 0x80U) --n;
-  }
-  // Text the message window could not show turns into question marks.
-  const bool printable = printableChars(v.substr(0, n)).has_value();
-  for (std::size_t i = 0; i < n; ++i) {
-    const auto c = static_cast<unsigned char>(v[i]);
-    out += (c < 0x20 || c == 0x7F || (!printable && c >= 0x80)) ? '?' : v[i];
-  }
-  if (n < v.size()) out += "...";
-  return "\"" + out + "\"";
-}
-
-std::string lineNo(int line) { return "linha " + std::to_string(line) + ": "; }
-
-std::string_view trimmed(std::string_view v, std::string_view blanks) {
-  const auto first = v.find_first_not_of(blanks);
-  if (first == std::string_view::npos) return {};
-  return v.substr(first, v.find_last_not_of(blanks) - first + 1);
-}
-
-// What is wrong with a first line that is not the header.
-std::string headerFault(std::string_view l) {
-  constexpr std::string_view kBlanks = " \t";
-  // The first line of a file whose lines end in CR alone runs to its end.
-  const std::size_t cr = l.find('\r');
-  if (cr != std::string_view::npos && cr + 1 < l.size() &&
-      trimmed(l.substr(0, cr), kBlanks) == kSavedGameHeader) {
-    return "as linhas do arquivo terminam só com CR (retorno de carro); o jogo lê linhas "
-           "terminadas em LF ou CR+LF.";
-  }
-  if (trimmed(l, kBlanks) == kSavedGameHeader) {
-    return lineNo(1) + "sobram espaços em branco em " + shown(l) + " (o cabeçalho é \"" +
-           std::string(kSavedGameHeader) + "\").";
-  }
-  if (l.starts_with("PokerVORA partida ")) {
-    return "é uma partida de outra versão do jogo (" + shown(l) + ").";
-  }
-  return "não é uma partida salva deste jogo.";
-}
-
 }  // namespace
 
 std::string writeSavedGame(const Settings& settings) {
@@ -259,6 +201,7 @@ std::optional<Settings> readSavedGame(std::string_view text, const Settings& bas
     error = "o arquivo está vazio.";
     return std::nullopt;
   }
+  const bool hasLF = text.find('\n') != std::string_view::npos;
   Settings out = base;
   std::array<int, kKeys.size()> seenAt{};  // the line of each setting, 0 = not yet
   int line = 0;
@@ -271,13 +214,17 @@ std::optional<Settings> readSavedGame(std::string_view text, const Settings& bas
 
     if (line == 1) {
       if (l == kSavedGameHeader) continue;
-      error = headerFault(l);
+      error = headerFault(l, hasLF);
+      return std::nullopt;
+    }
+    if (l.find('\r') != std::string_view::npos) {
+      error = lineLabel(line) + lineEndFault(l);
       return std::nullopt;
     }
     if (l.empty()) continue;
     const std::size_t eq = l.find('=');
     if (eq == std::string_view::npos) {
-      error = lineNo(line) + shown(l) + " não tem a forma Nome=valor.";
+      error = lineLabel(line) + shownPiece(l) + " não tem a forma Nome=valor.";
       return std::nullopt;
     }
     const std::string_view name = l.substr(0, eq);
@@ -285,17 +232,17 @@ std::optional<Settings> readSavedGame(std::string_view text, const Settings& bas
     std::size_t k = 0;
     while (k < kKeys.size() && name != kKeys[k].name) ++k;
     if (k == kKeys.size()) {
-      error = lineNo(line) + "configuração desconhecida " + shown(name) + ".";
+      error = lineLabel(line) + "configuração desconhecida " + shownPiece(name) + ".";
       return std::nullopt;
     }
     if (seenAt[k] != 0) {
-      error = lineNo(line) + kKeys[k].name + " aparece de novo (já estava na linha " +
+      error = lineLabel(line) + kKeys[k].name + " aparece de novo (já estava na linha " +
               std::to_string(seenAt[k]) + ").";
       return std::nullopt;
     }
     seenAt[k] = line;
     if (!kKeys[k].read(value, out)) {
-      error = lineNo(line) + "o valor " + shown(value) + " de " + kKeys[k].name +
+      error = lineLabel(line) + "o valor " + shownPiece(value) + " de " + kKeys[k].name +
               " está fora dos valores aceitos (" + kKeys[k].values() + ").";
       return std::nullopt;
     }
@@ -309,7 +256,7 @@ std::optional<Settings> readSavedGame(std::string_view text, const Settings& bas
   // With the limit on, the opening limit is kOpeningLimit; off, it is the
   // chips per player of when it was switched off.
   if (out.Limite != (out.ValorLimite == kOpeningLimit)) {
-    error = lineNo(seenAt[kValorLimite]) + "ValorLimite=" + std::to_string(out.ValorLimite) +
+    error = lineLabel(seenAt[kValorLimite]) + "ValorLimite=" + std::to_string(out.ValorLimite) +
             " não combina com Limite=" + flagText(out.Limite) + " (" +
             kKeys[kValorLimite].values() + ").";
     return std::nullopt;

@@ -54,6 +54,8 @@ struct PictureBox : Control {
 struct TextBox : Control {
   TextBox() { TabStop = true; }
   std::string Text;
+  // The most characters the box takes, counted as the player sees them (code
+  // points, not UTF-8 bytes or UTF-16 units); 0 = no limit.
   int MaxLength = 0;
 };
 

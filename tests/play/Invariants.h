@@ -6,11 +6,13 @@
 // in the hands once they are dealt, and the player's rack locked while the
 // showdown waits for him. Header-only: the random-play test and the hands
 // benchmark both use it.
+#include <algorithm>
 #include <array>
 #include <span>
 #include <string>
 
 #include "chips/Stacks.h"
+#include "shell/PlayerName.h"
 #include "state/Game.h"
 
 namespace poker::play {
@@ -153,9 +155,9 @@ inline std::string settingsFault(const GameState& s) {
   if (!chipValueShowable(s.ValorFicha)) return "ValorFicha is " + std::to_string(s.ValorFicha);
   if (!kCardBacks.holds(s.Fundo)) return "Fundo is " + std::to_string(s.Fundo);
   const std::string& name = s.NomePlayer;
-  std::size_t chars = 0;
-  for (char c : name) chars += (static_cast<unsigned char>(c) & 0xC0U) != 0x80U;
-  if (chars < 1 || chars > kNomeMaxChars || name.front() == ' ' || name.back() == ' ')
+  const auto chars = codePoints(name);
+  if (!chars || chars->empty() || chars->size() > kNomeMaxChars || name.front() == ' ' ||
+      name.back() == ' ' || std::ranges::any_of(*chars, spoilsALine))
     return "NomePlayer is \"" + name + "\"";
   return {};
 }

@@ -319,7 +319,7 @@ class MenuPlayer {
   static constexpr const char* kNames[] = {
       "", "   ", "Zé", "  Maria  ", "Jogador Número Um Dois", "a", "Challenger", "Çà€ ü",
       "123456789012345", " 1234567890123456", "\xF0\x9F\x82\xA1 Ás", "Ana\tMaria\n",
-      "\r\n", "\xEF\xBB\xBF", "\xC2\xA0\xC2\xA0"};
+      "\r\n", "\xEF\xBB\xBF", "\xC2\xA0\xC2\xA0", "\xE2\x80\xAE" "Ana\xE2\x80\xA8Maria"};
 
   // A few characters as a keyboard gives them: letters, digits, blanks,
   // separators, accents, a symbol beyond the first plane.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <utility>
 
 #include "GameFixture.h"
 
@@ -126,12 +127,15 @@ TEST_F(Defaults, AnOverlongValueBecomesTheDefault) {
 }
 
 TEST_F(Defaults, AStoredValueAdvancesByOneFreshDraw) {
-  MixingGenerator fresh;
-  fresh.reseed(0.25F);
-  const float next = fresh.next();
-  // Written under this locale or another: a point or a comma.
-  for (const char* stored : {"0,25", "0.25", "2,5e-01", "2.5E-01"}) {
+  // Written under this locale or another: a point or a comma; 1 is the top
+  // of the range and still a seed.
+  const std::pair<const char*, float> cases[] = {
+      {"0,25", 0.25F}, {"0.25", 0.25F}, {"2,5e-01", 0.25F}, {"2.5E-01", 0.25F}, {"1", 1.0F}};
+  for (const auto& [stored, value] : cases) {
     SCOPED_TRACE(stored);
+    MixingGenerator fresh;
+    fresh.reseed(value);
+    const float next = fresh.next();
     platform.settings_.write("Dovrel", "Ramdomize", "Seed", stored);
     SalvaSeed(game);
     EXPECT_EQ(s.Seed, next);
@@ -145,6 +149,8 @@ TEST_F(Defaults, AStoredValueAdvancesByOneFreshDraw) {
   Game second(other);
   other.random_.reseed(9.0F);
   other.random_.next();
+  platform.settings_.write("Dovrel", "Ramdomize", "Seed", "0,25");
+  SalvaSeed(game);
   other.settings_.write("Dovrel", "Ramdomize", "Seed", "0,25");
   SalvaSeed(second);
   EXPECT_EQ(other.settings_.read("Dovrel", "Ramdomize", "Seed"), storedSeed());

@@ -172,8 +172,11 @@ TEST(SavedGameFormat, ARefusalListsTheValuesTheSettingTakes) {
 }
 
 TEST(SavedGameFormat, NamesCountCharactersNotBytes) {
+  std::string fifteenCards;
+  for (int i = 0; i < 15; ++i) fifteenCards += "\xF0\x9F\x82\xA1";  // four bytes, two UTF-16 units
   const std::vector<std::pair<std::string, bool>> names = {
-      {"ÁÉÍÓÚáéíóúÇçÃõ!", true}, {"ÁÉÍÓÚáéíóúÇçÃõ!!", false}, {"A", true}, {"Zé  Maria", true}};
+      {"ÁÉÍÓÚáéíóúÇçÃõ!", true}, {"ÁÉÍÓÚáéíóúÇçÃõ!!", false}, {"A", true}, {"Zé  Maria", true},
+      {fifteenCards, true}, {fifteenCards + "!", false}};
   for (const auto& [name, good] : names) {
     std::string error;
     Settings st = kOdd;
@@ -449,6 +452,8 @@ std::vector<BadFile> badFiles() {
   std::string crOnly = good;
   for (char& c : crOnly)
     if (c == '\n') c = '\r';
+  std::string crCrLf;
+  for (char c : good) crCrLf += c == '\n' ? std::string("\r\r\n") : std::string(1, c);
   std::vector<BadFile> rows = {
       {"empty", "", "vazio"},
       {"header only", "PokerVORA partida 1\n", "falta a configuração NroCartas"},
@@ -473,6 +478,39 @@ std::vector<BadFile> badFiles() {
       {"CR-only line ends", crOnly, "as linhas do arquivo terminam só com CR"},
       {"CR-only line ends, a blank after the header", "PokerVORA partida 1 \r" + crOnly.substr(20),
        "as linhas do arquivo terminam só com CR"},
+      // Stray characters about the header: said as such, never as another version.
+      {"header ending CR CR LF", "PokerVORA partida 1\r\r\n" + good.substr(20),
+       "linha 1: sobram caracteres depois do cabeçalho \"PokerVORA partida 1\": U+000D (retorno "
+       "de carro)."},
+      {"every line ending CR CR LF", crCrLf,
+       "linha 1: sobram caracteres depois do cabeçalho \"PokerVORA partida 1\": U+000D"},
+      {"a no-break space after the header", "PokerVORA partida 1\xC2\xA0\n" + good.substr(20),
+       "linha 1: sobram caracteres depois do cabeçalho \"PokerVORA partida 1\": U+00A0 (espaço "
+       "inseparável)."},
+      {"words after the header", "PokerVORA partida 1 (cópia)\xE2\x80\x8B\n" + good.substr(20),
+       "linha 1: sobram caracteres depois do cabeçalho \"PokerVORA partida 1\": \" (cópia)\" "
+       "U+200B (espaço de largura zero)."},
+      {"a second byte-order mark", "\xEF\xBB\xBF\xEF\xBB\xBF" + good,
+       "linha 1: sobram caracteres antes do cabeçalho \"PokerVORA partida 1\": U+FEFF (marca de "
+       "ordem de bytes)."},
+      {"a no-break space on either side", "\xC2\xA0PokerVORA partida 1\xC2\xA0\n" + good.substr(20),
+       "linha 1: sobram caracteres em volta do cabeçalho \"PokerVORA partida 1\": antes, U+00A0 "
+       "(espaço inseparável); depois, U+00A0 (espaço inseparável)."},
+      {"a long tail after the header", "PokerVORA partida 1" + std::string(500, '\x01') + "\n",
+       "U+0001 U+0001...."},
+      {"version 10", "PokerVORA partida 10\n" + good.substr(20), "outra versão"},
+      {"version 1.1", "PokerVORA partida 1.1\n" + good.substr(20), "outra versão"},
+      // Line ends that change within the file.
+      {"LF header, CR-only body", "PokerVORA partida 1\n" + crOnly.substr(20),
+       "linha 2: as linhas do arquivo terminam umas com LF, outras só com CR (retorno de carro); o "
+       "jogo lê linhas terminadas em LF ou CR+LF."},
+      {"CR-only header, LF body", "PokerVORA partida 1\r" + good.substr(20),
+       "linha 1: as linhas do arquivo terminam umas com LF, outras só com CR"},
+      {"CR-only from the sixth line on",
+       good.substr(0, good.find("Fundo")) + crOnly.substr(good.find("Fundo")),
+       "linha 7: as linhas do arquivo terminam umas com LF, outras só com CR"},
+      {"one line ending CR CR LF", withLine(good, "Fundo", "Fundo=13\r\r"),
+       "linha 7: sobram caracteres no fim da linha: U+000D (retorno de carro)."},
       {"huge", good + std::string(70 * 1024, '\n'), "grande demais"},
       {"limit on, value off", withLine(good, "Limite", "Limite=1"), "não combina com Limite=1"},
       {"limit off, value 150", withLine(good, "ValorLimite", "ValorLimite=150"),
@@ -481,12 +519,15 @@ std::vector<BadFile> badFiles() {
   const std::vector<std::pair<std::string, std::vector<std::string>>> outOfRange = {
       {"NroCartas", {"50", "53", "16", "56", "0", "", "52 ", " 52", "+52", "0x34", "abc"}},
       {"NroFichas", {"331", "0", "1320", "-330", "330.0"}},
-      {"QuantasCartas", {"6", "-1", "255"}},
+      {"QuantasCartas", {"6", "-1", "255", "4294967296"}},
       {"ValorFicha",
        {"1e7", "-1e7", "10000000", "inf", "nan", "2,5", "", " 2.5", "+2.5", "1e39", "2.5x"}},
       {"NomePlayer",
        {" Ana", "Ana ", "Abcdefghijklmnop", "Ana\tMaria", "\xFF" "Ana", "Ana\xC3", "\xC0\xA1",
-        "Ana\xC2\x85", std::string(16, ' ')}},
+        "Ana\xC2\x85", std::string(16, ' '),
+        // What the name window takes out: line and paragraph separators, bidi controls.
+        "Ana\xE2\x80\xA8Maria", "Ana\xE2\x80\xA9", "\xE2\x80\xAE" "Ana", "Ana\xE2\x81\xA6",
+        "\xE2\x80\x8F" "Ana"}},
       {"Fundo", {"0", "2", "20", "21", "-1"}},
       {"FullxCor", {"2", "-1", "true", ""}},
       {"TrioXEscada", {"01"}},

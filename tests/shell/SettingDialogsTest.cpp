@@ -1,6 +1,7 @@
 #include "chips/Chips.h"
 #include "shell/Defaults.h"
 #include "shell/GameStart.h"
+#include "shell/PlayerName.h"
 #include "shell/SettingDialogs.h"
 #include "table/Closing.h"
 #include "table/TableSetup.h"
@@ -215,9 +216,11 @@ TEST_F(SettingDialogs, AnUntouchedSmallChipValueIsReadAsShown) {
 }
 
 TEST_F(SettingDialogs, TheNameRuleTrimsAndFallsBack) {
+  std::string fifteenCards;
+  for (int i = 0; i < 15; ++i) fifteenCards += "\xF0\x9F\x82\xA1";  // four bytes, two UTF-16 units
   // Control characters (a tab or a line break pasted in) are taken out; a
   // name that shows nothing is no name.
-  const std::pair<const char*, const char*> cases[] = {
+  const std::pair<std::string, std::string> cases[] = {
       {"  Ana Maria  ", "Ana Maria"},
       {"Zé", "Zé"},
       {"     ", "Challenger"},
@@ -231,7 +234,21 @@ TEST_F(SettingDialogs, TheNameRuleTrimsAndFallsBack) {
       {" \xE2\x80\x8B\xE3\x80\x80\t", "Challenger"},
       {"\xEF\xBB\xBF" "Ana", "\xEF\xBB\xBF" "Ana"},
       {"Joaquim da Silva Xavier", "Joaquim da Silv"},
-      {"\xF0\x9F\x82\xA1 Ás", "\xF0\x9F\x82\xA1 Ás"}};
+      {"Maria da Silva Santos", "Maria da Silva"},  // the cut leaves a blank at the end
+      {"\xE2\xA0\x80", "Challenger"},                 // the braille blank
+      // Line and paragraph separators would break the label in two; bidi
+      // controls would turn it around.
+      {"Ana\xE2\x80\xA8Maria", "AnaMaria"},
+      {"\xE2\x80\xA9Zé\xE2\x80\xA9", "Zé"},
+      {"\xE2\x80\xAE" "airaM", "airaM"},
+      {"\xE2\x80\xAA\xE2\x80\xAB\xE2\x80\xAC\xE2\x80\xAD" "Ana", "Ana"},
+      {"\xE2\x81\xA6" "Ana\xE2\x81\xA7\xE2\x81\xA8\xE2\x81\xA9", "Ana"},
+      {"\xE2\x80\x8F\xD8\x9C" "Ana\xE2\x80\x8E", "Ana"},
+      {"\xE2\x80\xAE \xE2\x80\xA8", "Challenger"},
+      // Taken out before the cut, so they use up none of the 15 characters.
+      {"\xE2\x80\xAE" "123456789012345", "123456789012345"},
+      // The cut counts characters, not bytes or UTF-16 units.
+      {fifteenCards + "\xF0\x9F\x82\xA2", fifteenCards}};
   for (const auto& [typed, stored] : cases) {
     s.NomePlayer = "Outro";
     at(now() + 50, [&, typed = typed] {
@@ -242,6 +259,29 @@ TEST_F(SettingDialogs, TheNameRuleTrimsAndFallsBack) {
     MnuNome_Click(game);
     EXPECT_EQ(s.NomePlayer, stored) << "[" << typed << "]";
     EXPECT_EQ(w.LabelPlayerCaption[0].Caption, stored);
+  }
+}
+
+// One count of a text's length for the name rule, the saved game and the
+// text boxes: characters as the player sees them.
+TEST(TextLength, CountsAndCutsWholeCharacters) {
+  const struct {
+    std::string text;
+    std::size_t count;
+    std::string firstTwo;
+  } cases[] = {
+      {"", 0, ""},
+      {"Zé", 2, "Zé"},
+      {"éé\xC3\xA9", 3, "éé"},
+      {"\xF0\x9F\x82\xA1\xF0\x9F\x82\xA2\xF0\x9F\x82\xA3", 3,
+       "\xF0\x9F\x82\xA1\xF0\x9F\x82\xA2"},
+      // A malformed byte is one character, and a cut after it keeps what follows whole.
+      {"\xFF\xC3\xA9x", 3, "\xFF\xC3\xA9"},
+      {"\xF0\x9F\x82", 3, "\xF0\x9F"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(charCount(c.text), c.count) << c.text;
+    EXPECT_EQ(firstChars(c.text, 2), c.firstTwo) << c.text;
   }
 }
 
