@@ -141,9 +141,10 @@ TEST(LazySoundDevice, LoadsTheModuleOnTheFirstPlayOnly) {
     device.execute(c);
   EXPECT_EQ(device.loaded(), nullptr);
   device.execute("  pLAY NENHUM.WAV");
+  device.waitLoaded();
   ASSERT_NE(device.loaded(), nullptr);
   SoundDevice* const first = device.loaded();
-  // The module's device plays a real file and closes it, through the event loop.
+  // The module's device plays a real file and closes it.
   QTemporaryDir folder;
   QFile tone(folder.filePath("TOM.WAV"));
   ASSERT_TRUE(tone.open(QIODevice::WriteOnly));
@@ -169,6 +170,8 @@ TEST(LazySoundDevice, AModuleThatCannotLoadIsToldOnceAndPlaysNothing) {
     ::testing::internal::CaptureStderr();
     device.execute("Play A.WAV");
     device.execute("Play B.WAV");
+    device.waitLoaded();
+    device.execute("Play C.WAV");
     const std::string told = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(device.loaded(), nullptr);
     EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;

@@ -9,12 +9,31 @@
 
 namespace poker {
 
-LazySoundDevice::LazySoundDevice(Folders& folders, std::string modulePath)
-    : folders_(folders), modulePath_(std::move(modulePath)) {}
+// The folders the module's device sees: the game's, but for a command that
+// waited for the module, which belongs to the folder of its own moment.
+class LazySoundDevice::CommandFolders final : public Folders {
+ public:
+  explicit CommandFolders(Folders& game) : game_(game) {}
+  std::string programFolder() override { return game_.programFolder(); }
+  std::string currentFolder() override { return sentFrom ? *sentFrom : game_.currentFolder(); }
+  void setCurrentFolder(const std::string& path) override { game_.setCurrentFolder(path); }
+  static thread_local const std::string* sentFrom;
 
-// The module stays loaded for the life of the process: its code may still
-// run from the event loop after the device is gone.
-LazySoundDevice::~LazySoundDevice() = default;
+ private:
+  Folders& game_;
+};
+thread_local const std::string* LazySoundDevice::CommandFolders::sentFrom = nullptr;
+
+LazySoundDevice::LazySoundDevice(Folders& folders, std::string modulePath)
+    : folders_(folders),
+      modulePath_(std::move(modulePath)),
+      commandFolders_(std::make_unique<CommandFolders>(folders)) {}
+
+// The module stays loaded for the life of the process: the device's threads
+// may still be ending in its code.
+LazySoundDevice::~LazySoundDevice() {
+  if (loader_.joinable()) loader_.join();
+}
 
 namespace {
 
@@ -28,30 +47,62 @@ bool isPlay(const std::string& command) {
 }  // namespace
 
 void LazySoundDevice::execute(const std::string& command) {
-  if (!device_) {
+  std::unique_lock lock(mutex_);
+  if (settled_) {
+    lock.unlock();
+    if (device_) device_->execute(command);
+    return;
+  }
+  if (!tried_) {
     // Before any file plays, nothing is open to pause, stop or close.
-    if (tried_ || !isPlay(command)) return;
+    if (!isPlay(command)) return;
     tried_ = true;
     const QString path = modulePath_.empty()
                              ? QCoreApplication::applicationDirPath() + "/pokervora_sound.so"
                              : QString::fromStdString(modulePath_);
-    const QByteArray file = QFileInfo(path).absoluteFilePath().toLocal8Bit();
-    // The module's own file, by its own name: the loader's words for a file
-    // that is not there would name other files it tried.
-    void* module = QFileInfo::exists(path) ? dlopen(file.constData(), RTLD_NOW | RTLD_LOCAL) : nullptr;
-    const auto make =
-        module ? reinterpret_cast<MakeSoundDevice>(dlsym(module, kSoundModuleEntry)) : nullptr;
-    if (!make) {
-      const QByteArray why = !QFileInfo::exists(path) ? file + ": arquivo não encontrado"
-                             : module                 ? file + ": não é o módulo de som"
-                                                      : QByteArray(dlerror());
-      std::fprintf(stderr, "PokerVORA: sem som: %s\n", why.constData());
-      std::fflush(stderr);
-      return;
-    }
-    device_.reset(make(&folders_));
+    loader_ = std::thread([this, path = QFileInfo(path).absoluteFilePath().toStdString()] { load(path); });
   }
-  device_->execute(command);
+  waiting_.emplace_back(command, folders_.currentFolder());
+}
+
+void LazySoundDevice::load(const std::string& path) {
+  // The module's own file, by its own name: the loader's words for a file
+  // that is not there would name other files it tried.
+  const bool exists = QFileInfo::exists(QString::fromStdString(path));
+  void* module = exists ? dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL) : nullptr;
+  const auto make = module ? reinterpret_cast<MakeSoundDevice>(dlsym(module, kSoundModuleEntry)) : nullptr;
+  std::unique_ptr<SoundDevice> device;
+  if (make) {
+    device.reset(make(commandFolders_.get()));
+  } else {
+    const std::string why = !exists ? path + ": arquivo não encontrado"
+                            : module ? path + ": não é o módulo de som"
+                                     : std::string(dlerror());
+    std::fprintf(stderr, "PokerVORA: sem som: %s\n", why.c_str());
+    std::fflush(stderr);
+  }
+  std::lock_guard lock(mutex_);
+  if (device) {
+    for (const auto& [command, folder] : waiting_) {
+      CommandFolders::sentFrom = &folder;
+      device->execute(command);
+    }
+    CommandFolders::sentFrom = nullptr;
+  }
+  waiting_.clear();
+  device_ = std::move(device);
+  settled_ = true;
+  settledNow_.notify_all();
+}
+
+void LazySoundDevice::waitLoaded() {
+  std::unique_lock lock(mutex_);
+  settledNow_.wait(lock, [this] { return settled_ || !tried_; });
+}
+
+SoundDevice* LazySoundDevice::loaded() {
+  std::lock_guard lock(mutex_);
+  return device_.get();
 }
 
 }  // namespace poker

@@ -1,12 +1,19 @@
 #pragma once
-// The program's sound device, loaded on its first "Play": the media library
-// and its backend cost start-up time and memory that a game with its sound
-// off never needs. The device lives in a module beside the program; until a
-// file is played no command has anything to act on, so the others are
-// dropped. A module that cannot be loaded is told once on stderr, and the
-// game plays on in silence.
+// The program's sound device, loaded on its first "Play": the decoders and
+// the output cost start-up time and memory that a game with its sound off
+// never needs. The device lives in a module beside the program; until a file
+// is played no command has anything to act on, so the others are dropped.
+// The module loads on a thread of its own (a hundred libraries, a tenth of
+// a second): the game goes on, and the commands sent meanwhile reach the
+// device once it is there. A module that cannot be loaded is told once on
+// stderr, and the game plays on in silence.
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "platform/Platform.h"
 
@@ -21,21 +28,34 @@ class LazySoundDevice final : public SoundDevice {
   // folders: where the commands' relative paths start. modulePath: the
   // module's file; "" for the one beside the program.
   explicit LazySoundDevice(Folders& folders, std::string modulePath = {});
+  // Waits for a load still under way.
   ~LazySoundDevice() override;
   LazySoundDevice(const LazySoundDevice&) = delete;
   LazySoundDevice& operator=(const LazySoundDevice&) = delete;
 
   void execute(const std::string& command) override;
 
-  // The device the module made, once a file was played; null before, or
-  // when the module could not be loaded.
-  SoundDevice* loaded() const { return device_.get(); }
+  // Waits until the module is loaded, or failed to load (tests).
+  void waitLoaded();
+  // The device the module made, once a file was played and the module
+  // loaded; null before, or when the module could not be loaded.
+  SoundDevice* loaded();
 
  private:
+  class CommandFolders;
+  void load(const std::string& path);
+
   Folders& folders_;
   std::string modulePath_;
+  std::unique_ptr<CommandFolders> commandFolders_;
+  std::mutex mutex_;
+  std::condition_variable settledNow_;
   bool tried_ = false;
+  bool settled_ = false;  // loaded or failed: device_ changes no more
+  // Commands sent while the module loads, each with the folder of its moment.
+  std::vector<std::pair<std::string, std::string>> waiting_;
   std::unique_ptr<SoundDevice> device_;
+  std::thread loader_;
 };
 
 // The program's sound device, as its platform makes it.
