@@ -92,12 +92,12 @@ void replay(const std::vector<Command>& commands, const std::vector<ToneFile>& f
     if (isPlay) {
       Play p{i, f, c.atMs, Kind::Fresh, 0, -1};
       if (s.state == FileState::Paused) {
-        p.kind = endMs - s.pausedS * 1000 < o.endSlackMs ? Kind::AtEnd : Kind::Resume;
+        p.kind = endMs - s.pausedS * 1000 < o.beforeEndMs ? Kind::AtEnd : Kind::Resume;
         p.fromS = s.pausedS;
       } else if (s.state == FileState::Playing) {
         const double at = c.atMs - s.originMs;
-        if (at < endMs - o.endSlackMs) p.kind = Kind::GoesOn;
-        else if (at <= endMs + o.endSlackMs) p.kind = Kind::AtEnd;
+        if (at < endMs - o.beforeEndMs) p.kind = Kind::GoesOn;
+        else if (at < endMs + o.afterEndMs) p.kind = Kind::AtEnd;
       }
       if (p.kind != Kind::GoesOn) {
         s.state = FileState::Playing;

@@ -35,7 +35,10 @@ struct CheckOptions {
   double stopLimitMs = 1000;   // a file sounding longer after its stop was not stopped
   double earlyMs = 30;         // how early an onset may seem, from the clocks' estimate
   double atOnceMs = 200;       // a play ended sooner need not sound
-  double endSlackMs = 150;     // a play this near a file's end is left out
+  // A play from this long before a file's end to this long after it is
+  // left out; later, a device that plays in time has finished the file.
+  double beforeEndMs = 150;
+  double afterEndMs = 60;
   double shortStartMs = 400;   // a first tone this much shorter than written was skipped into
   DetectorOptions detector;
 };

@@ -35,9 +35,11 @@ struct Recording {
   double startMs() const { return timeOf(0); }
   double endMs() const { return timeOf(static_cast<double>(samples.size())); }
 
+  // Works out the samples' times from the reads, once all are in (the
+  // recorder does it; a recording read back from files needs it).
+  void settle();
+
  private:
-  friend class MonitorRecorder;
-  void settle();                   // works out the offsets below, once all is read
   std::vector<double> offsetMs_;  // per second of samples: the best offset
 };
 
