@@ -87,11 +87,16 @@ int main(int argc, char** argv) {
   std::string keep, check;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
-    if (a == "--hands" && i + 1 < argc) hands = std::atoi(argv[++i]);
-    else if (a == "--track" && i + 1 < argc) track = std::atof(argv[++i]);
-    else if (a == "--limit" && i + 1 < argc) limit = std::atof(argv[++i]);
-    else if (a == "--keep" && i + 1 < argc) keep = argv[++i];
-    else if (a == "--check" && i + 1 < argc) check = argv[++i];
+    if (a == "--hands" && i + 1 < argc)
+      hands = std::atoi(argv[++i]);
+    else if (a == "--track" && i + 1 < argc)
+      track = std::atof(argv[++i]);
+    else if (a == "--limit" && i + 1 < argc)
+      limit = std::atof(argv[++i]);
+    else if (a == "--keep" && i + 1 < argc)
+      keep = argv[++i];
+    else if (a == "--check" && i + 1 < argc)
+      check = argv[++i];
     else {
       std::fprintf(stderr, "bench_heard: unknown argument %s\n", argv[i]);
       return 2;
@@ -126,8 +131,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   setenv("QT_QPA_PLATFORM", "xcb", 1);
-  const std::vector<std::string> run = {game,        "--sound", "--speed",     "1", "--hands",
-                                        std::to_string(hands), "--stall", "120", "--sound-log", log};
+  const std::vector<std::string> run = {
+      game,      "--sound", "--speed",     "1", "--hands", std::to_string(hands),
+      "--stall", "120",     "--sound-log", log};
   std::printf("$");
   for (const std::string& a : run) std::printf(" %s", a.c_str());
   std::printf("\n");

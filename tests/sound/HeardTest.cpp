@@ -49,9 +49,8 @@ std::vector<Step> script() {
   // is sent four times in a row, as the game does: one sound.
   const char* effects[] = {"CARTAINI", "CARTAMESA", "CARTASEL", "CARTASHOW", "FICHAS",
                            "LALUZ",    "FICHAS_1",  "FICHAS_5", "FICHAS_10", "FICHAS_50"};
-  for (int i = 0; i < 10; ++i)
-    at(200.0 * i, play("EFEITOS\\") + effects[i] + ".WAV", i == 4 ? 4 : 1);
-  const char* jingles[] = {"ABRE", "NOABRE", "APOSTA", "GANHEI", "PASSOU",
+  for (int i = 0; i < 10; ++i) at(200.0 * i, play("EFEITOS\\") + effects[i] + ".WAV", i == 4 ? 4 : 1);
+  const char* jingles[] = {"ABRE", "NOABRE",     "APOSTA",     "GANHEI",    "PASSOU",
                            "WAIT", "BARAJANDO1", "BARAJANDO2", "BARAJANDO3"};
   for (int i = 0; i < 9; ++i) at(2000 + 300.0 * i, play("MELODIAS\\") + jingles[i] + ".WAV");
   at(4700, play("MELODIAS\\EMBORA.MP3"));
@@ -63,8 +62,7 @@ std::vector<Step> script() {
   at(5200, play("TRILHAS\\INGAME1.MP3"));
   for (int i = 0; i < 10; ++i) at(5500 + 750.0 * i, play("EFEITOS\\CARTAINI.WAV"));
   const char* between[] = {"CARTAMESA", "FICHAS", "LALUZ", "CARTASHOW", "FICHAS_5"};
-  for (int i = 0; i < 5; ++i)
-    at(5875 + 750.0 * i, play("EFEITOS\\") + between[i] + ".WAV", i == 1 ? 4 : 1);
+  for (int i = 0; i < 5; ++i) at(5875 + 750.0 * i, play("EFEITOS\\") + between[i] + ".WAV", i == 1 ? 4 : 1);
 
   // Paused and played on (past its first tone), stopped.
   at(8200, "Pause MUSICAS\\TRILHAS\\INGAME1.MP3");

@@ -33,8 +33,8 @@ struct Play {
   const ToneFile* file = nullptr;
   double atMs = 0;
   Kind kind = Kind::Fresh;
-  double fromS = 0;         // where in the file it starts
-  double endedMs = -1;      // when it was paused, stopped or closed; -1 if never
+  double fromS = 0;     // where in the file it starts
+  double endedMs = -1;  // when it was paused, stopped or closed; -1 if never
 };
 
 struct Stop {
@@ -48,13 +48,12 @@ struct FileState {
   enum { Closed, Playing, Paused, Stopped } state = Closed;
   double originMs = 0;  // playing: when its position was 0
   double pausedS = 0;
-  int play = -1;        // the play that set it going
+  int play = -1;  // the play that set it going
 };
 
 // Replays the commands: every play and every stop of a sounding file.
-void replay(const std::vector<Command>& commands, const std::vector<ToneFile>& files,
-            const CheckOptions& o, HeardReport& report, std::vector<Play>& plays,
-            std::vector<Stop>& stops) {
+void replay(const std::vector<Command>& commands, const std::vector<ToneFile>& files, const CheckOptions& o,
+            HeardReport& report, std::vector<Play>& plays, std::vector<Stop>& stops) {
   std::map<const ToneFile*, FileState> state;
   const auto sounding = [](const FileState& s, double at, const ToneFile* f) {
     return s.state == FileState::Playing && at - s.originMs < f->seconds * 1000;
@@ -96,8 +95,10 @@ void replay(const std::vector<Command>& commands, const std::vector<ToneFile>& f
         p.fromS = s.pausedS;
       } else if (s.state == FileState::Playing) {
         const double at = c.atMs - s.originMs;
-        if (at < endMs - o.beforeEndMs) p.kind = Kind::GoesOn;
-        else if (at < endMs + o.afterEndMs) p.kind = Kind::AtEnd;
+        if (at < endMs - o.beforeEndMs)
+          p.kind = Kind::GoesOn;
+        else if (at < endMs + o.afterEndMs)
+          p.kind = Kind::AtEnd;
       }
       if (p.kind != Kind::GoesOn) {
         s.state = FileState::Playing;
@@ -269,17 +270,14 @@ std::string HeardReport::summary(std::size_t listed) const {
                 "plays sent %d, must sound %d, heard %d, not heard %d "
                 "(left out: %d of a playing file, %d ended at once, %d at the file's end, %d of "
                 "unknown files)\n",
-                playsSent, mustSound, heard, mustSound - heard, goesOn, endedAtOnce, atItsEnd,
-                unknownFiles);
+                playsSent, mustSound, heard, mustSound - heard, goesOn, endedAtOnce, atItsEnd, unknownFiles);
   out += b;
   for (const auto& [folder, tally] : byFolder) {
-    std::snprintf(b, sizeof b, "  %s: must sound %d, heard %d\n", folder.c_str(), tally.first,
-                  tally.second);
+    std::snprintf(b, sizeof b, "  %s: must sound %d, heard %d\n", folder.c_str(), tally.first, tally.second);
     out += b;
   }
   std::snprintf(b, sizeof b, "onset ms after the command: p50 %.1f p99 %.1f max %.1f (%zu heard)\n",
-                percentile(onsetMs, 0.5), percentile(onsetMs, 0.99), percentile(onsetMs, 1),
-                onsetMs.size());
+                percentile(onsetMs, 0.5), percentile(onsetMs, 0.99), percentile(onsetMs, 1), onsetMs.size());
   out += b;
   std::snprintf(b, sizeof b,
                 "stops of sounding files %d, sounding at their stop %d: silent after p50 %.1f p99 "

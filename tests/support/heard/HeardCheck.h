@@ -39,7 +39,7 @@ struct CheckOptions {
   // left out; later, a device that plays in time has finished the file.
   double beforeEndMs = 150;
   double afterEndMs = 60;
-  double shortStartMs = 400;   // a first tone this much shorter than written was skipped into
+  double shortStartMs = 400;  // a first tone this much shorter than written was skipped into
   DetectorOptions detector;
 };
 
@@ -54,16 +54,16 @@ struct HeardReport {
   int unknownFiles = 0;  // plays of files outside the tone set
   int mustSound = 0;
   int heard = 0;
-  int goesOn = 0;        // plays of a playing file: nothing new
-  int endedAtOnce = 0;   // paused, stopped or closed at once
-  int atItsEnd = 0;      // sent as the file ended: left out
-  int skippedIn = 0;     // heard, but its first tone cut short: started past its beginning
+  int goesOn = 0;               // plays of a playing file: nothing new
+  int endedAtOnce = 0;          // paused, stopped or closed at once
+  int atItsEnd = 0;             // sent as the file ended: left out
+  int skippedIn = 0;            // heard, but its first tone cut short: started past its beginning
   std::vector<double> onsetMs;  // of the plays heard, from the command
-  int stops = 0;          // of files that were to be sounding
-  int stoppedSounding = 0;  // of those, the ones sounding at their stop
-  std::vector<double> stopMs;  // of those, until silence
-  int stillSounding = 0;  // more than stopLimitMs after their stop
-  std::vector<Miss> misses;   // plays not heard, and stops not silent
+  int stops = 0;                // of files that were to be sounding
+  int stoppedSounding = 0;      // of those, the ones sounding at their stop
+  std::vector<double> stopMs;   // of those, until silence
+  int stillSounding = 0;        // more than stopLimitMs after their stop
+  std::vector<Miss> misses;     // plays not heard, and stops not silent
   // By folder of the sound folder (EFEITOS, MELODIAS, TRILHAS): plays that
   // must sound, and of those heard.
   std::map<std::string, std::pair<int, int>> byFolder;

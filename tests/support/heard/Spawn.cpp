@@ -12,8 +12,7 @@ extern char** environ;
 
 namespace poker::heard {
 
-pid_t spawnProgram(const std::vector<std::string>& argv, int stdoutFd, int stderrFd,
-                   std::string& error) {
+pid_t spawnProgram(const std::vector<std::string>& argv, int stdoutFd, int stderrFd, std::string& error) {
   if (argv.empty()) {
     error = "no program";
     return -1;

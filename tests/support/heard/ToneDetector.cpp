@@ -35,7 +35,8 @@ ToneTrace trace(const Recording& rec, double hz, const DetectorOptions& o) {
   const auto hop = static_cast<std::size_t>(o.hopMs * rec.rate / 1000);
   std::vector<double> window(n);
   for (std::size_t i = 0; i < n; ++i)
-    window[i] = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * static_cast<double>(i) / static_cast<double>(n - 1));
+    window[i] =
+        0.5 - 0.5 * std::cos(2 * std::numbers::pi * static_cast<double>(i) / static_cast<double>(n - 1));
   const std::vector<float> a = amplitudes(rec, hz, window, hop);
   // A frame's time is its window's centre; between two frames, in proportion.
   const auto at = [&](double frame) {
@@ -57,7 +58,8 @@ ToneTrace trace(const Recording& rec, double hz, const DetectorOptions& o) {
     // amplitude crosses half its level within the run.
     std::vector<float> level(a.begin() + static_cast<std::ptrdiff_t>(from),
                              a.begin() + static_cast<std::ptrdiff_t>(to) + 1);
-    std::nth_element(level.begin(), level.begin() + static_cast<std::ptrdiff_t>(level.size() / 2), level.end());
+    std::nth_element(level.begin(), level.begin() + static_cast<std::ptrdiff_t>(level.size() / 2),
+                     level.end());
     const float half = level[level.size() / 2] / 2;
     std::size_t f = from;
     while (f > 0 && a[f - 1] >= half) --f;
@@ -65,7 +67,8 @@ ToneTrace trace(const Recording& rec, double hz, const DetectorOptions& o) {
     const auto cross = [&](std::size_t below, std::size_t above) {  // frames either side of half
       const double d = a[above] - a[below];
       const double share = d == 0 ? 0 : (half - a[below]) / d;
-      return at(static_cast<double>(below) + share * (static_cast<double>(above) - static_cast<double>(below)));
+      return at(static_cast<double>(below) +
+                share * (static_cast<double>(above) - static_cast<double>(below)));
     };
     const double start = f > 0 ? cross(f - 1, f) : at(0);
     std::size_t g = to;

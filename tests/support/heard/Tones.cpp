@@ -197,10 +197,10 @@ bool writeTones(const std::string& root, const std::vector<ToneFile>& files, std
     // The coded formats: the same tones through ffmpeg's own encoders.
     if (!writeBytes(temp, waveBytes(f, ToneFormat::Pcm16), error)) return false;
     const bool mp3 = f.format == ToneFormat::Mp3;
-    const bool ok = runProgram({"ffmpeg", "-v", "error", "-nostdin", "-y", "-i", temp.string(), "-c:a",
-                                mp3 ? "libmp3lame" : "wmav2", "-b:a", "128k", "-f", mp3 ? "mp3" : "asf",
-                                path.string()},
-                               error);
+    const bool ok =
+        runProgram({"ffmpeg", "-v", "error", "-nostdin", "-y", "-i", temp.string(), "-c:a",
+                    mp3 ? "libmp3lame" : "wmav2", "-b:a", "128k", "-f", mp3 ? "mp3" : "asf", path.string()},
+                   error);
     fs::remove(temp, ec);
     if (!ok) {
       error = path.string() + ": " + error;
