@@ -7,12 +7,17 @@
 // game), and when "&Mais UMA" would end it for want of chips, a new game is
 // started from the menu ("Nova") and the sound set again as asked.
 // Usage: bench_perf_game [--sound] [--speed K] [--hands N] [--at A,B,...] [--smaps FILE]
-//                        [--stall S]
+//                        [--stall S] [--sound-log FILE]
 //   --sound  turns the sound effects and the music on first, as the menu does
 //   --speed  runs the game's clock K times faster (every wait K times shorter)
 //   --smaps  copies the process's memory map with its sizes into FILE at the end
 //   --stall  seconds without an answer or a hand's end after which the run
 //            is reported as stalled and ended, with exit status 3 (60)
+//   --sound-log  writes each sound command into FILE as the device receives
+//            it, one a line: "<CLOCK_MONOTONIC ms, three decimals> <command>"
+//            (bench/heard matches them against what was heard)
+#include <time.h>
+
 #include <QApplication>
 #include <QFont>
 #include <QTimer>
@@ -41,17 +46,29 @@ namespace {
 
 using poker::Game;
 
-// Passes the game's sound commands on, unless silenced for a moment.
+// Passes the game's sound commands on, unless silenced for a moment; and
+// writes down each one passed on, when and what, into the log if any.
 class GatedSound final : public poker::SoundDevice {
  public:
-  explicit GatedSound(std::unique_ptr<poker::SoundDevice> device) : device_(std::move(device)) {}
+  GatedSound(std::unique_ptr<poker::SoundDevice> device, std::FILE* log)
+      : device_(std::move(device)), log_(log) {}
   void execute(const std::string& command) override {
-    if (!muted) device_->execute(command);
+    if (muted) return;
+    if (log_) {
+      timespec t{};
+      clock_gettime(CLOCK_MONOTONIC, &t);
+      // Flushed at once: the run ends with _Exit, which flushes nothing.
+      const double ms = static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+      std::fprintf(log_, "%.3f %s\n", ms, command.c_str());
+      std::fflush(log_);
+    }
+    device_->execute(command);
   }
   bool muted = false;
 
  private:
   std::unique_ptr<poker::SoundDevice> device_;
+  std::FILE* log_;
 };
 
 using poker::bench::statusKb;
@@ -131,12 +148,20 @@ int main(int argc, char** argv) {
   std::set<int> at;
   const char* smaps = nullptr;
   int stall = 60;
+  std::FILE* soundLog = nullptr;
   for (int i = 1; i < argc; ++i) {
     if (!std::strcmp(argv[i], "--sound")) sound = true;
     else if (!std::strcmp(argv[i], "--speed") && i + 1 < argc) speed = std::atof(argv[++i]);
     else if (!std::strcmp(argv[i], "--hands") && i + 1 < argc) hands = std::atoi(argv[++i]);
     else if (!std::strcmp(argv[i], "--smaps") && i + 1 < argc) smaps = argv[++i];
     else if (!std::strcmp(argv[i], "--stall") && i + 1 < argc) stall = std::atoi(argv[++i]);
+    else if (!std::strcmp(argv[i], "--sound-log") && i + 1 < argc) {
+      soundLog = std::fopen(argv[++i], "w");
+      if (!soundLog) {
+        std::fprintf(stderr, "bench_perf_game: cannot write %s\n", argv[i]);
+        return 2;
+      }
+    }
     else if (!std::strcmp(argv[i], "--at") && i + 1 < argc) {
       std::istringstream list(argv[++i]);
       std::string n;
@@ -149,8 +174,8 @@ int main(int argc, char** argv) {
   // The program's own device: the media library loads on the first sound.
   GatedSound* gate = nullptr;
   poker::bench::ScaledPlatform platform(
-      [&gate](poker::Folders& folders) {
-        auto gated = std::make_unique<GatedSound>(poker::makeProgramSound(folders));
+      [&gate, soundLog](poker::Folders& folders) {
+        auto gated = std::make_unique<GatedSound>(poker::makeProgramSound(folders), soundLog);
         gate = gated.get();
         return std::unique_ptr<poker::SoundDevice>(std::move(gated));
       },

@@ -1,0 +1,166 @@
+// Whole hands of the game at real speed, as a player hears them: lays the
+// sound folder as tones (each file its own), records the sound server's
+// output while bench_perf_game plays with sound on and logs each command its
+// sound device receives, then matches every command against the recording.
+// Prints the plays sent, those that had to sound and those heard, the onset
+// latency, how soon stopped files went silent, and the files still sounding
+// more than a second after their stop.
+// Run it through heard.sh beside it, which gives it the private sound server
+// and a display:
+//   bench/heard/heard.sh BUILD_DIR [--hands N] [--track S] [--limit MS] [--keep DIR]
+//   --hands  hands to play (5)
+//   --track  the tracks' length in seconds (60, as bench/perf/soundfiles.sh)
+//   --limit  a play heard later than this, or a file sounding longer after
+//            its stop, counts as not heard / not stopped (1000)
+//   --keep   keeps the command log, the game's output and the recording
+//            (monitor.raw: mono 16-bit 48 kHz; monitor.reads: the samples
+//            read so far and the monotonic ms at each read) in DIR
+// A kept run is checked again, with other limits say, without playing:
+//   build/dev/bin/bench_heard --check DIR [--track S] [--limit MS]
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <thread>
+
+#include "HeardCheck.h"
+#include "MonitorRecorder.h"
+#include "Spawn.h"
+#include "Tones.h"
+
+namespace fs = std::filesystem;
+using namespace poker::heard;
+
+namespace {
+
+// The figures for a run: the command log against the recording.
+void report(const std::string& log, const std::vector<ToneFile>& files, const Recording& recording,
+            double limit) {
+  std::ifstream logIn(log);
+  const std::vector<Command> commands = readCommandLog(logIn);
+  CheckOptions options;
+  options.onsetLimitMs = limit;
+  options.stopLimitMs = limit;
+  const HeardReport heard = checkHeard(commands, files, recording, options);
+  std::printf("%zu commands over %.1f s; recorded %.1f s\n", commands.size(),
+              commands.empty() ? 0.0 : (commands.back().atMs - commands.front().atMs) / 1000,
+              static_cast<double>(recording.samples.size()) / recording.rate);
+  std::printf("%s", heard.summary(40).c_str());
+}
+
+void save(const fs::path& dir, const Recording& recording) {
+  std::ofstream raw(dir / "monitor.raw", std::ios::binary);
+  raw.write(reinterpret_cast<const char*>(recording.samples.data()),
+            static_cast<std::streamsize>(recording.samples.size() * sizeof(std::int16_t)));
+  std::ofstream reads(dir / "monitor.reads");
+  reads << std::fixed;
+  reads.precision(3);
+  for (const Recording::Read& r : recording.reads) reads << r.endSample << ' ' << r.atMs << '\n';
+}
+
+Recording load(const fs::path& dir) {
+  Recording recording;
+  recording.samples.resize(fs::file_size(dir / "monitor.raw") / sizeof(std::int16_t));
+  std::ifstream raw(dir / "monitor.raw", std::ios::binary);
+  raw.read(reinterpret_cast<char*>(recording.samples.data()),
+           static_cast<std::streamsize>(recording.samples.size() * sizeof(std::int16_t)));
+  std::ifstream reads(dir / "monitor.reads");
+  Recording::Read r;
+  while (reads >> r.endSample >> r.atMs) recording.reads.push_back(r);
+  recording.settle();
+  return recording;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int hands = 5;
+  double track = 60;
+  double limit = 1000;
+  std::string keep, check;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--hands" && i + 1 < argc)
+      hands = std::atoi(argv[++i]);
+    else if (a == "--track" && i + 1 < argc)
+      track = std::atof(argv[++i]);
+    else if (a == "--limit" && i + 1 < argc)
+      limit = std::atof(argv[++i]);
+    else if (a == "--keep" && i + 1 < argc)
+      keep = argv[++i];
+    else if (a == "--check" && i + 1 < argc)
+      check = argv[++i];
+    else {
+      std::fprintf(stderr, "bench_heard: unknown argument %s\n", argv[i]);
+      return 2;
+    }
+  }
+  const std::vector<ToneFile> files = gameTones(track);
+  if (!check.empty()) {
+    report((fs::path(check) / "sound.log").string(), files, load(check), limit);
+    return 0;
+  }
+  // The game lies beside this program, and its sound folder beside their folder.
+  const fs::path bin = fs::read_symlink("/proc/self/exe").parent_path();
+  const std::string game = (bin / "bench_perf_game").string();
+  std::string error;
+  if (!writeTones(bin.parent_path().string(), files, error)) {
+    std::fprintf(stderr, "bench_heard: %s\n", error.c_str());
+    return 1;
+  }
+  fs::path out = keep;
+  if (keep.empty()) {
+    char name[] = "/tmp/bench-heard-XXXXXX";
+    if (!mkdtemp(name)) return 1;
+    out = name;
+  }
+  fs::create_directories(out);
+  const std::string log = (out / "sound.log").string();
+  const std::string gameOut = (out / "game.out").string();
+
+  MonitorRecorder recorder;
+  if (!recorder.start(error)) {
+    std::fprintf(stderr, "bench_heard: %s\n", error.c_str());
+    return 1;
+  }
+  setenv("QT_QPA_PLATFORM", "xcb", 1);
+  const std::vector<std::string> run = {
+      game,      "--sound", "--speed",     "1", "--hands", std::to_string(hands),
+      "--stall", "120",     "--sound-log", log};
+  std::printf("$");
+  for (const std::string& a : run) std::printf(" %s", a.c_str());
+  std::printf("\n");
+  std::fflush(stdout);
+  const int outFd = open(gameOut.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  const pid_t pid = spawnProgram(run, outFd, -1, error);
+  if (outFd >= 0) close(outFd);
+  if (pid < 0) {
+    std::fprintf(stderr, "bench_heard: %s\n", error.c_str());
+    return 1;
+  }
+  const int status = waitProgram(pid);
+  // The last commands' sounds, and whether the last stops silenced them.
+  std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<int>(limit) + 500));
+  const Recording recording = recorder.stop();
+
+  std::ifstream gameIn(gameOut);
+  for (std::string line; std::getline(gameIn, line);)
+    if (line.rfind("hands=", 0) == 0 || line.rfind("wall_s=", 0) == 0 || line.rfind("stalled", 0) == 0)
+      std::printf("game: %s\n", line.c_str());
+  std::printf("game exit status %d\n", status);
+  report(log, files, recording, limit);
+  if (!keep.empty()) {
+    save(out, recording);
+    std::printf("kept in %s: sound.log, game.out, monitor.raw, monitor.reads\n", out.c_str());
+  } else {
+    fs::remove_all(out);
+  }
+  return status == 0 ? 0 : 1;
+}
