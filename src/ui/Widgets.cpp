@@ -271,6 +271,12 @@ int ToolbarView::buttonAt(QPoint pos) const {
   return 0;
 }
 
+void ToolbarView::setFocusMark(int index) {
+  if (index == focusMark_) return;
+  focusMark_ = index;
+  update();
+}
+
 void ToolbarView::paintEvent(QPaintEvent*) {
   QPainter p(this);
   for (int i = 1; i <= static_cast<int>(drawn_.size()); ++i) {
@@ -281,14 +287,26 @@ void ToolbarView::paintEvent(QPaintEvent*) {
     QPixmap pic = art_.picture(b.Image, r.size());
     if (!b.Enabled && showMarks) {
       paintMarkedCard(p, r, pic);
-      continue;
+    } else {
+      if (!b.Enabled) p.setOpacity(0.45);
+      p.drawPixmap(r.topLeft(), pic);
+      p.setOpacity(1.0);
     }
-    if (!b.Enabled) {
-      p.setOpacity(0.45);
-    }
-    p.drawPixmap(r.topLeft(), pic);
-    p.setOpacity(1.0);
+    if (i == focusMark_) paintFocusMark(p, r);
   }
+}
+
+// The focus ring of the buttons, around a card: gold in the margin between
+// the card and its neighbours, with a darker edge toward the felt.
+void ToolbarView::paintFocusMark(QPainter& p, const QRect& card) {
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(kFocusColour, 2.5));
+  p.drawRoundedRect(QRectF(card).adjusted(-0.5, -0.5, 0.5, 0.5), 5, 5);
+  p.setPen(QPen(kFocusColour.darker(150), 0.8));
+  p.drawRoundedRect(QRectF(card).adjusted(-2, -2, 2, 2), 6.5, 6.5);
+  p.restore();
 }
 
 // A card marked for exchange: faded into the felt under a burgundy sash
