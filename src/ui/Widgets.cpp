@@ -296,16 +296,19 @@ void ToolbarView::paintEvent(QPaintEvent*) {
   }
 }
 
-// The focus ring of the buttons, around a card: gold in the margin between
-// the card and its neighbours, with a darker edge toward the felt.
+// The gold of the focus ring, as a band over the card's edge: the picture
+// fills its button but for a two-pixel margin, and the band must read at a
+// glance against the white border of a card.
 void ToolbarView::paintFocusMark(QPainter& p, const QRect& card) {
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
   p.setBrush(Qt::NoBrush);
-  p.setPen(QPen(kFocusColour, 2.5));
-  p.drawRoundedRect(QRectF(card).adjusted(-0.5, -0.5, 0.5, 0.5), 5, 5);
-  p.setPen(QPen(kFocusColour.darker(150), 0.8));
-  p.drawRoundedRect(QRectF(card).adjusted(-2, -2, 2, 2), 6.5, 6.5);
+  const QRectF edge = QRectF(card).adjusted(0.5, 0.5, -0.5, -0.5);
+  p.setPen(QPen(kFocusColour, 4));
+  p.drawRoundedRect(edge, 5, 5);
+  p.setPen(QPen(kFocusColour.darker(170), 1));
+  p.drawRoundedRect(edge.adjusted(-1.5, -1.5, 1.5, 1.5), 6.5, 6.5);
+  p.drawRoundedRect(edge.adjusted(2.5, 2.5, -2.5, -2.5), 3.5, 3.5);
   p.restore();
 }
 
