@@ -85,8 +85,7 @@ LabelView* DialogView::addLabel(const Label& model, LabelTone tone) {
 ButtonView* DialogView::addButton(CommandButton& model, std::function<void()> onClick) {
   auto* b = new ButtonView(parentFor(model));
   // A dialog's buttons take Qt's own focus: Tab reaches them, Space presses
-  // them (and Enter where the window leaves it to them), also one that lies
-  // beyond the window's edge.
+  // them, and so does Enter where the window gives Enter a step of its own.
   b->setFocusPolicy(Qt::StrongFocus);
   binder_.bind(b, model);
   binder_.draw(model, [b, &model] {

@@ -2,20 +2,19 @@
 // One of the game's small modal windows, drawn from its Form and controls on
 // the Screen: felt, brass and cream like the table. It shows while its Form
 // is visible; its close box runs the window's closing handler, and so do
-// Escape and Enter, as in any desktop dialog. Its title bar has the close
-// box alone: the window has one size and nothing to gain from a minimise or
-// a maximise. The widget lives as long as the game's windows, so no handler
-// ever outlives it.
+// Escape and Enter, as in any desktop dialog. It asks the window manager for
+// a title bar with the close box alone: the window has one size and nothing
+// to gain from a minimise or a maximise. The widget lives as long as the
+// game's windows, so no handler ever outlives it.
 #include <QWidget>
 #include <functional>
 #include <vector>
 
 #include "state/Game.h"
 #include "ui/Binder.h"
+#include "ui/DialogTextBox.h"
 #include "ui/Widgets.h"
 #include "ui/art/Art.h"
-
-#include "ui/DialogTextBox.h"
 
 namespace poker::ui {
 

@@ -83,11 +83,11 @@ void DialogWindows::buildChooser() {
   DialogView* v = make(c.form, "FrmSelFundos", FrmSelFundos_Form_Unload);
   Game& g = game_;
   std::array<ToolbarView*, 4> rows{};
-  for (std::size_t row = 0; row < c.ToolbarCartas.size(); ++row) {
-    ToolbarView* t = v->addToolbar(c.ToolbarCartas[row]);
-    rows[row] = t;
+  for (int row = 0; row < static_cast<int>(c.ToolbarCartas.size()); ++row) {
+    ToolbarView* t = v->addToolbar(c.ToolbarCartas[static_cast<std::size_t>(row)]);
+    rows[static_cast<std::size_t>(row)] = t;
     t->onButtonClick = [&g, row](int button) {
-      g.handle([&g, row, button] { FrmSelFundos_ToolbarCartas_ButtonClick(g, static_cast<int>(row), button); });
+      g.handle([&g, row, button] { FrmSelFundos_ToolbarCartas_ButtonClick(g, row, button); });
     };
     // The preview row's two pictures are the design the chooser tries out.
     t->mapKey = [&c](const std::string& key) -> std::string {
@@ -96,9 +96,14 @@ void DialogWindows::buildChooser() {
       return key;
     };
   }
-  new DesignPicker(*rows[1], *rows[2], [&g](int row, int button) {
-    g.handle([&g, row, button] { FrmSelFundos_ToolbarCartas_ButtonClick(g, row, button); });
-  }, v);
+  // The two rows of designs answer the keys; a click on a design chooses it
+  // as before, and moves the focus mark there.
+  new DesignPicker(
+      *rows[1], *rows[2],
+      [&g](int row, int button) {
+        g.handle([&g, row, button] { FrmSelFundos_ToolbarCartas_ButtonClick(g, row, button); });
+      },
+      v);
   // "OK" lies beyond the window's edge, where no one can see it or click it:
   // it is no stop of the focus, and Enter is its key.
   v->setEnterStep([&g] { FrmSelFundos_Command1_Click(g); });
