@@ -1,11 +1,11 @@
 #include "ui/DialogView.h"
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QPainter>
+#include <QPushButton>
 #include <QScreen>
 #include <QWindow>
 
@@ -22,21 +22,6 @@ const char* const kTextBoxStyle =
     " border-radius: 4px; padding: 0 4px; selection-background-color: #1a6802;"
     " selection-color: #fff6dc; }"
     "QLineEdit:focus { border-color: #f2ce4a; }";
-
-// A text box whose text is selected whenever it takes the focus from the
-// keyboard or as its window opens, so that typing replaces it: the password
-// box starts with a masked text nobody would add to. A click places the
-// cursor as usual.
-class DialogTextBox : public QLineEdit {
- public:
-  using QLineEdit::QLineEdit;
-
- protected:
-  void focusInEvent(QFocusEvent* e) override {
-    QLineEdit::focusInEvent(e);
-    if (e->reason() != Qt::MouseFocusReason) selectAll();
-  }
-};
 
 }  // namespace
 
@@ -100,8 +85,7 @@ LabelView* DialogView::addLabel(const Label& model, LabelTone tone) {
 ButtonView* DialogView::addButton(CommandButton& model, std::function<void()> onClick) {
   auto* b = new ButtonView(parentFor(model));
   // A dialog's buttons take Qt's own focus: Tab reaches them, Space presses
-  // them (and Enter where the window leaves it to them), also one that lies
-  // beyond the window's edge.
+  // them, and so does Enter where the window gives Enter a step of its own.
   b->setFocusPolicy(Qt::StrongFocus);
   binder_.bind(b, model);
   binder_.draw(model, [b, &model] {
@@ -117,18 +101,22 @@ ButtonView* DialogView::addButton(CommandButton& model, std::function<void()> on
 QLineEdit* DialogView::addTextBox(TextBox& model, bool password) {
   auto* edit = new DialogTextBox(parentFor(model));
   edit->setStyleSheet(QString::fromLatin1(kTextBoxStyle));
-  if (password) edit->setEchoMode(QLineEdit::Password);
+  edit->setLimit(model.MaxLength);
+  if (password) {
+    edit->setEchoMode(QLineEdit::Password);
+    // Nobody adds to a text he cannot see.
+    edit->setReplacedByFirstKey(true);
+  }
   binder_.bind(edit, model);
   binder_.draw(model, [edit, &model] {
-    if (model.MaxLength > 0 && edit->maxLength() != model.MaxLength) edit->setMaxLength(model.MaxLength);
     const QString t = text(model.Text);
-    if (edit->text() != t) edit->setText(t);
+    if (edit->text() != t) edit->setGivenText(t);
   });
   // What the user types is the text box's text at once; the game reads it
   // when the window closes.
-  connect(edit, &QLineEdit::textEdited, this, [this, &model](const QString& typed) {
-    const QString cut = model.MaxLength > 0 ? typed.left(model.MaxLength) : typed;
-    game_.handle([&model, s = cut.toStdString()] { model.Text = s; });
+  connect(edit, &QLineEdit::textEdited, this, [this, edit, &model] {
+    edit->fitToLimit(text(model.Text));
+    game_.handle([&model, s = edit->text().toStdString()] { model.Text = s; });
   });
   return edit;
 }
@@ -188,35 +176,28 @@ void DialogView::closeEvent(QCloseEvent* e) {
   e->accept();
 }
 
-bool DialogView::closesOnKey(const QKeyEvent& e) const {
+bool DialogView::windowKey(const QKeyEvent& e) {
   if ((e.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
-  switch (e.key()) {
-    case Qt::Key_Escape:
-      return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      return enterCloses_;
-    default:
-      return false;
+  const bool enter = e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter;
+  if (e.key() != Qt::Key_Escape && !enter) return false;
+  if (e.key() == Qt::Key_Escape || !enterStep_) {
+    close();
+    return true;
   }
+  if (qobject_cast<QPushButton*>(QApplication::focusWidget())) return false;
+  if (!e.isAutoRepeat() && !game_.closed()) game_.handle(enterStep_);
+  return true;
 }
 
 bool DialogView::eventFilter(QObject* watched, QEvent* e) {
   // The keys are taken before the focused control sees them: a button
   // would press itself on Enter.
-  if (e->type() == QEvent::KeyPress && closesOnKey(*static_cast<QKeyEvent*>(e))) {
-    close();
-    return true;
-  }
+  if (e->type() == QEvent::KeyPress && windowKey(*static_cast<QKeyEvent*>(e))) return true;
   return QWidget::eventFilter(watched, e);
 }
 
 void DialogView::keyPressEvent(QKeyEvent* e) {
-  if (closesOnKey(*e)) {
-    close();
-    return;
-  }
-  QWidget::keyPressEvent(e);
+  if (!windowKey(*e)) QWidget::keyPressEvent(e);
 }
 
 void DialogView::paintEvent(QPaintEvent*) {

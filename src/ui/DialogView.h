@@ -2,18 +2,19 @@
 // One of the game's small modal windows, drawn from its Form and controls on
 // the Screen: felt, brass and cream like the table. It shows while its Form
 // is visible; its close box runs the window's closing handler, and so do
-// Escape and Enter, as in any desktop dialog. The widget
-// lives as long as the game's windows, so no handler ever outlives it.
+// Escape and Enter, as in any desktop dialog. It asks the window manager for
+// a title bar with the close box alone: the window has one size and nothing
+// to gain from a minimise or a maximise. The widget lives as long as the
+// game's windows, so no handler ever outlives it.
 #include <QWidget>
 #include <functional>
 #include <vector>
 
 #include "state/Game.h"
 #include "ui/Binder.h"
+#include "ui/DialogTextBox.h"
 #include "ui/Widgets.h"
 #include "ui/art/Art.h"
-
-class QLineEdit;
 
 namespace poker::ui {
 
@@ -39,8 +40,10 @@ class DialogView : public QWidget {
   void render();
   QWidget* widgetOf(const Control& model) const;
   // Escape closes the window as its close box does, and so does Enter,
-  // unless the window leaves Enter to its focused button.
-  void leaveEnterToButtons() { enterCloses_ = false; }
+  // unless the window gives Enter a step of its own: then Enter runs that
+  // step, as a window's default button does, and a focused button still
+  // presses itself.
+  void setEnterStep(std::function<void()> step) { enterStep_ = std::move(step); }
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -49,7 +52,8 @@ class DialogView : public QWidget {
   void paintEvent(QPaintEvent*) override;
 
  private:
-  bool closesOnKey(const QKeyEvent& e) const;
+  // Escape and Enter; true when the key was taken.
+  bool windowKey(const QKeyEvent& e);
 
   QWidget* parentFor(const Control& model) const;
 
@@ -60,7 +64,7 @@ class DialogView : public QWidget {
   QWidget* over_;
   ScreenBinder binder_;
   std::vector<QRect> rules_;  // twips
-  bool enterCloses_ = true;
+  std::function<void()> enterStep_;
 };
 
 }  // namespace poker::ui

@@ -1,11 +1,13 @@
 #include "ui/DialogWindows.h"
 
 #include <QLineEdit>
+#include <array>
 
 #include "shell/CardBacks.h"
 #include "shell/Cheat.h"
 #include "shell/Credits.h"
 #include "shell/SettingDialogs.h"
+#include "ui/DesignPicker.h"
 
 namespace poker::ui {
 
@@ -80,8 +82,10 @@ void DialogWindows::buildChooser() {
   CardBackChooser& c = game_.ui.dialogs.FrmSelFundos;
   DialogView* v = make(c.form, "FrmSelFundos", FrmSelFundos_Form_Unload);
   Game& g = game_;
+  std::array<ToolbarView*, 4> rows{};
   for (int row = 0; row < static_cast<int>(c.ToolbarCartas.size()); ++row) {
     ToolbarView* t = v->addToolbar(c.ToolbarCartas[static_cast<std::size_t>(row)]);
+    rows[static_cast<std::size_t>(row)] = t;
     t->onButtonClick = [&g, row](int button) {
       g.handle([&g, row, button] { FrmSelFundos_ToolbarCartas_ButtonClick(g, row, button); });
     };
@@ -92,11 +96,18 @@ void DialogWindows::buildChooser() {
       return key;
     };
   }
-  // "D e s f a z e r" first in the tab order; "OK", beyond the edge, next.
-  // Enter presses them: "OK" is reached only from the keyboard.
-  v->leaveEnterToButtons();
+  // The two rows of designs answer the keys; a click on a design chooses it
+  // as before, and moves the focus mark there.
+  new DesignPicker(
+      *rows[1], *rows[2],
+      [&g](int row, int button) {
+        g.handle([&g, row, button] { FrmSelFundos_ToolbarCartas_ButtonClick(g, row, button); });
+      },
+      v);
+  // "OK" lies beyond the window's edge, where no one can see it or click it:
+  // it is no stop of the focus, and Enter is its key.
+  v->setEnterStep([&g] { FrmSelFundos_Command1_Click(g); });
   v->addButton(c.Command2, [&g] { FrmSelFundos_Command2_Click(g); });
-  v->addButton(c.Command1, [&g] { FrmSelFundos_Command1_Click(g); });
 }
 
 void DialogWindows::buildCredits() {

@@ -271,6 +271,12 @@ int ToolbarView::buttonAt(QPoint pos) const {
   return 0;
 }
 
+void ToolbarView::setFocusMark(int index) {
+  if (index == focusMark_) return;
+  focusMark_ = index;
+  update();
+}
+
 void ToolbarView::paintEvent(QPaintEvent*) {
   QPainter p(this);
   for (int i = 1; i <= static_cast<int>(drawn_.size()); ++i) {
@@ -281,14 +287,29 @@ void ToolbarView::paintEvent(QPaintEvent*) {
     QPixmap pic = art_.picture(b.Image, r.size());
     if (!b.Enabled && showMarks) {
       paintMarkedCard(p, r, pic);
-      continue;
+    } else {
+      if (!b.Enabled) p.setOpacity(0.45);
+      p.drawPixmap(r.topLeft(), pic);
+      p.setOpacity(1.0);
     }
-    if (!b.Enabled) {
-      p.setOpacity(0.45);
-    }
-    p.drawPixmap(r.topLeft(), pic);
-    p.setOpacity(1.0);
+    if (i == focusMark_) paintFocusMark(p, r);
   }
+}
+
+// The gold of the focus ring, as a band over the card's edge: the picture
+// fills its button but for a two-pixel margin, and the band must read at a
+// glance against the white border of a card.
+void ToolbarView::paintFocusMark(QPainter& p, const QRect& card) {
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setBrush(Qt::NoBrush);
+  const QRectF edge = QRectF(card).adjusted(0.5, 0.5, -0.5, -0.5);
+  p.setPen(QPen(kFocusColour, 4));
+  p.drawRoundedRect(edge, 5, 5);
+  p.setPen(QPen(kFocusColour.darker(170), 1));
+  p.drawRoundedRect(edge.adjusted(-1.5, -1.5, 1.5, 1.5), 6.5, 6.5);
+  p.drawRoundedRect(edge.adjusted(2.5, 2.5, -2.5, -2.5), 3.5, 3.5);
+  p.restore();
 }
 
 // A card marked for exchange: faded into the felt under a burgundy sash

@@ -158,6 +158,9 @@ class ToolbarView : public QWidget {
   // The picture a button's image key stands for ("FRENTE" and "DORSO" stand
   // for the card-back design in use); none given: the key itself.
   std::function<std::string(const std::string&)> mapKey;
+  // A gold ring around one button's picture, for the keyboard focus (0: none).
+  void setFocusMark(int index);
+  int focusMark() const { return focusMark_; }
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -167,11 +170,13 @@ class ToolbarView : public QWidget {
  private:
   int buttonAt(QPoint pos) const;
   void paintMarkedCard(QPainter& p, const QRect& r, const QPixmap& pic);
+  static void paintFocusMark(QPainter& p, const QRect& card);
   QRect buttonRect(int index) const;
   Art& art_;
   const Toolbar& model_;
   std::vector<ToolbarButton> drawn_;
   int held_ = 0;  // the button under the held left mouse button, 0 for none
+  int focusMark_ = 0;
 };
 
 }  // namespace poker::ui

@@ -135,19 +135,60 @@ TEST_P(EveryDialog, ClosingTheMainWindowUnderIt) {
   QCoreApplication::processEvents();
 }
 
-// Escape closes every dialog, and Enter every dialog but the card-back
-// chooser (there it presses the focused button), as the close box does.
+// Escape closes every dialog, and Enter, from either the main keyboard or
+// the keypad, every dialog but the card-back chooser (there it previews), as
+// the close box does.
 TEST_P(EveryDialog, EscapeAndEnterCloseItAsItsCloseBoxDoes) {
   const Form& form = GetParam().form(dialogs());
   const bool chooser = &form == &dialogs().FrmSelFundos.form;
-  for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
-    SCOPED_TRACE(QKeySequence(key).toString().toStdString());
-    openAndType(GetParam().menuHandler, form, [key](QWidget* focus) { QTest::keyClick(focus, key); });
+  const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
+      {Qt::Key_Escape, Qt::NoModifier},
+      {Qt::Key_Return, Qt::NoModifier},
+      {Qt::Key_Enter, Qt::KeypadModifier},
+  };
+  for (const auto& [key, mods] : keys) {
+    SCOPED_TRACE(QKeySequence(key | mods).toString().toStdString());
+    openAndType(GetParam().menuHandler, form,
+                [key, mods](QWidget* focus) { QTest::keyClick(focus, key, mods); });
     EXPECT_EQ(leftOpen, chooser && key != Qt::Key_Escape);
     EXPECT_FALSE(form.Visible);
     EXPECT_FALSE(window(form).isVisible());
     EXPECT_FALSE(game.closed());
   }
+}
+
+// Tab goes round every control that takes the focus, and each lies wholly
+// inside the window, where the player sees the focus land.
+TEST_P(EveryDialog, EveryStopOfTabIsInsideTheWindow) {
+  const Form& form = GetParam().form(dialogs());
+  std::vector<std::string> outside;
+  int stops = 0;
+  openAndType(GetParam().menuHandler, form, [&](QWidget* first) {
+    QWidget* focus = first;
+    ui::DialogView& v = window(form);
+    for (int i = 0; i < 8; ++i) {
+      if (focus != &v) {
+        ++stops;
+        const QRect at(focus->mapTo(&v, QPoint(0, 0)), focus->size());
+        if (!v.rect().contains(at)) outside.push_back(focus->metaObject()->className());
+      }
+      QTest::keyClick(focus, Qt::Key_Tab);
+      focus = QApplication::focusWidget() ? QApplication::focusWidget() : &v;
+    }
+  });
+  EXPECT_EQ(outside, std::vector<std::string>{});
+  const bool credits = &form == &dialogs().frmAbout.form;
+  EXPECT_EQ(stops > 0, !credits) << "every dialog with a control the player works has a stop";
+}
+
+// A window of one size has a close box and neither a minimise nor a
+// maximise button.
+TEST_P(EveryDialog, TheTitleBarHasTheCloseBoxAlone) {
+  const Qt::WindowFlags flags = window(GetParam().form(dialogs())).windowFlags();
+  EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+  EXPECT_TRUE(flags & Qt::CustomizeWindowHint);
+  EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+  EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog);
 }
 
 INSTANTIATE_TEST_SUITE_P(EightDialogs, EveryDialog, ::testing::ValuesIn(kDialogs),
@@ -247,23 +288,222 @@ TEST_F(DialogSkin, ThePasswordIsSelectedWhenTheBoxTakesTheFocus) {
   EXPECT_EQ(selectedAfterTab, "Eu Não Sei...");
 }
 
-// The chooser's buttons keep Enter: "OK", reached only from the keyboard,
-// previews with it and the window stays open.
-TEST_F(DialogSkin, EnterInTheChooserPressesTheFocusedButton) {
-  CardBackChooser& c = dialogs().FrmSelFundos;
+// The card-back chooser from the keyboard alone: the designs hold the focus
+// as the window opens, the arrows move the gold mark among the ten (stopping
+// at the edges), Space chooses the marked design as a click does, Tab moves
+// between the designs and "D e s f a z e r", and Enter previews unless a
+// button has the focus. After the keys, where the mark is on each row (the
+// button, 0 for none), what the preview shows ("Fundo01" as designed), and
+// the design Escape commits.
+struct ChooserCase {
+  const char* name;
+  std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys;
+  int markTop;
+  int markBottom;
   std::string previewed;
-  openAndType(MnuFundos_Click, c.form, [&](QWidget* focus) {
-    QWidget* ok = window(c.form).widgetOf(c.Command1);
-    ASSERT_EQ(focus, window(c.form).widgetOf(c.Command2));
-    game.handle([this] { FrmSelFundos_ToolbarCartas_ButtonClick(game, 2, 4); });
-    QTest::keyClick(focus, Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), ok);
-    QTest::keyClick(ok, Qt::Key_Return);
+  int fundo;
+};
+void PrintTo(const ChooserCase& c, std::ostream* os) { *os << c.name; }
+
+constexpr Qt::KeyboardModifiers kNone = Qt::NoModifier;
+const ChooserCase kChooserCases[] = {
+    {"MarkOnTheFirstDesignAtOpen", {}, 2, 0, "Fundo01", 1},
+    {"RightRightDownSpaceChoosesDesign8",
+     {{Qt::Key_Right, kNone}, {Qt::Key_Right, kNone}, {Qt::Key_Down, kNone}, {Qt::Key_Space, kNone}},
+     0, 6, "Fundo01", 15},
+    {"RightPassesFromTheFirstRowToTheSecond",
+     {{Qt::Key_Right, kNone}, {Qt::Key_Right, kNone}, {Qt::Key_Right, kNone}, {Qt::Key_Right, kNone},
+      {Qt::Key_Right, kNone}, {Qt::Key_Space, kNone}},
+     0, 2, "Fundo01", 11},
+    {"TheArrowsStopAtTheEdges",
+     {{Qt::Key_Left, kNone}, {Qt::Key_Up, kNone}, {Qt::Key_Down, kNone}, {Qt::Key_Down, kNone},
+      {Qt::Key_Right, kNone}, {Qt::Key_Right, kNone}, {Qt::Key_Right, kNone}, {Qt::Key_Right, kNone},
+      {Qt::Key_Right, kNone}, {Qt::Key_Space, kNone}},
+     0, 10, "Fundo01", 19},
+    {"SpaceThenEnterPreviews",
+     {{Qt::Key_Right, kNone}, {Qt::Key_Space, kNone}, {Qt::Key_Return, kNone}}, 4, 0, "Fundo03", 3},
+    {"KeypadEnterPreviewsToo",
+     {{Qt::Key_Down, kNone}, {Qt::Key_Space, kNone}, {Qt::Key_Enter, Qt::KeypadModifier}}, 0, 2, "Fundo11", 11},
+    {"ASecondSpaceChangesNothing",
+     {{Qt::Key_Right, kNone}, {Qt::Key_Space, kNone}, {Qt::Key_Right, kNone}, {Qt::Key_Space, kNone}},
+     6, 0, "Fundo01", 3},
+    {"TabToUndoAndBackKeepsTheMark",
+     {{Qt::Key_Down, kNone}, {Qt::Key_Space, kNone}, {Qt::Key_Tab, kNone}, {Qt::Key_Space, kNone},
+      {Qt::Key_Backtab, Qt::ShiftModifier}, {Qt::Key_Right, kNone}, {Qt::Key_Space, kNone}},
+     0, 4, "Fundo01", 13},
+    {"EnterOnUndoPressesIt",
+     {{Qt::Key_Right, kNone}, {Qt::Key_Space, kNone}, {Qt::Key_Tab, kNone}, {Qt::Key_Return, kNone}},
+     0, 0, "Fundo01", 1},
+};
+
+class ChooserKeys : public DialogSkin, public ::testing::WithParamInterface<ChooserCase> {};
+
+TEST_P(ChooserKeys, TheDesignsAnswerTheKeys) {
+  const ChooserCase& k = GetParam();
+  CardBackChooser& c = dialogs().FrmSelFundos;
+  s.Fundo = 5;
+  int markTop = -1;
+  int markBottom = -1;
+  std::string previewed;
+  openAndType(MnuFundos_Click, c.form, [&](QWidget*) {
+    ui::DialogView& v = window(c.form);
+    for (const auto& [key, mods] : k.keys) QTest::keyClick(QApplication::focusWidget(), key, mods);
+    markTop = qobject_cast<ui::ToolbarView*>(v.widgetOf(c.ToolbarCartas[1]))->focusMark();
+    markBottom = qobject_cast<ui::ToolbarView*>(v.widgetOf(c.ToolbarCartas[2]))->focusMark();
     previewed = c.TesteFrente;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
   });
-  EXPECT_TRUE(leftOpen);
-  EXPECT_EQ(previewed, "Fundo13");
+  EXPECT_FALSE(leftOpen);
+  EXPECT_EQ(markTop, k.markTop);
+  EXPECT_EQ(markBottom, k.markBottom);
+  EXPECT_EQ(previewed, k.previewed);
+  EXPECT_EQ(s.Fundo, k.fundo);
 }
+
+INSTANTIATE_TEST_SUITE_P(CardBacks, ChooserKeys, ::testing::ValuesIn(kChooserCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A second showing starts afresh: the mark on the first design, with the
+// focus, whatever held it when the window last closed.
+TEST_F(DialogSkin, TheChooserOpensAgainAtTheFirstDesign) {
+  CardBackChooser& c = dialogs().FrmSelFundos;
+  openAndType(MnuFundos_Click, c.form, [](QWidget* focus) {
+    QTest::keyClick(focus, Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  });
+  int markTop = -1;
+  openAndType(MnuFundos_Click, c.form, [&](QWidget* focus) {
+    EXPECT_EQ(focus, window(c.form).widgetOf(c.ToolbarCartas[1]));
+    markTop = qobject_cast<ui::ToolbarView*>(window(c.form).widgetOf(c.ToolbarCartas[1]))->focusMark();
+    QTest::keyClick(focus, Qt::Key_Escape);
+  });
+  EXPECT_EQ(markTop, 2);
+}
+
+// The password box while it holds its designed text: the first key typed
+// replaces it, however the box got the focus and wherever its cursor is;
+// from then on the keys edit as usual.
+struct PasswordCase {
+  const char* name;
+  std::function<void(QLineEdit&)> before;  // what the player does first
+  const char* typed;
+  bool unlocks;
+};
+void PrintTo(const PasswordCase& c, std::ostream* os) { *os << c.name; }
+
+void clickInto(QLineEdit& e) { QTest::mouseClick(&e, Qt::LeftButton, {}, QPoint(e.width() - 4, e.height() / 2)); }
+
+const PasswordCase kPasswordCases[] = {
+    {"AtOpen", [](QLineEdit&) {}, "BolaDeCristal  ", true},
+    {"AfterAClick", clickInto, "BolaDeCristal  ", true},
+    {"AfterAClickAtTheStart",
+     [](QLineEdit& e) { QTest::mouseClick(&e, Qt::LeftButton, {}, QPoint(3, e.height() / 2)); },
+     "BolaDeCristal  ", true},
+    {"AfterTheCursorMoved",
+     [](QLineEdit& e) {
+       clickInto(e);
+       QTest::keyClick(&e, Qt::Key_Home);
+       QTest::keyClick(&e, Qt::Key_Right);
+     },
+     "BolaDeCristal  ", true},
+    {"AfterTabComesBack",
+     [](QLineEdit& e) {
+       e.clearFocus();
+       e.setFocus(Qt::TabFocusReason);
+       QTest::keyClick(&e, Qt::Key_End);
+     },
+     "BolaDeCristal  ", true},
+    {"BackspaceEmptiesIt",
+     [](QLineEdit& e) {
+       clickInto(e);
+       QTest::keyClick(&e, Qt::Key_Backspace);
+     },
+     "BolaDeCristal  ", true},
+    // Only the first key replaces: what follows it is kept.
+    {"TheSecondKeyAdds", [](QLineEdit& e) { QTest::keyClicks(&e, "Bola"); }, "DeCristal  ", true},
+    {"ATypoStays", [](QLineEdit& e) { QTest::keyClicks(&e, "x"); }, "BolaDeCristal ", false},
+};
+
+class PasswordKeys : public DialogSkin, public ::testing::WithParamInterface<PasswordCase> {};
+
+TEST_P(PasswordKeys, TheFirstKeyReplacesTheDesignedText) {
+  const PasswordCase& c = GetParam();
+  TextDialog& d = dialogs().FrmTrapassa;
+  openAndType(MnuTrapassa_Click, d.form, [&](QWidget*) {
+    auto* edit = widget<QLineEdit>(window(d.form), d.Text1);
+    ASSERT_NE(edit, nullptr);
+    c.before(*edit);
+    QTest::keyClicks(edit, QString::fromUtf8(c.typed));
+    QTest::keyClick(edit, Qt::Key_Return);
+  });
+  EXPECT_FALSE(leftOpen);
+  EXPECT_EQ(w.Menu.MnuVerBaralho.Visible, c.unlocks) << d.Text1.Text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cheat, PasswordKeys, ::testing::ValuesIn(kPasswordCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The name box counts characters as the player sees them: an emoji is one,
+// as the saved game counts it. Whatever does not fit of an insertion, typed
+// or pasted, is left out, never a character split in two; the cursor
+// stays after what went in.
+struct LimitCase {
+  const char* name;
+  const char* start;  // the name as the window opens
+  int selectFrom;     // the selection (or the cursor, when it is empty)
+  int selectLength;
+  const char* pasted;  // nullptr: the key "x" is typed
+  const char* after;
+  int cursor;
+};
+void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.name; }
+
+#define GRIN "\xF0\x9F\x98\x80"  // U+1F600, two UTF-16 units
+#define BEAM "\xF0\x9F\x98\x81"  // U+1F601, same first unit
+#define GRIN5 GRIN GRIN GRIN GRIN GRIN
+#define BEAM5 BEAM BEAM BEAM BEAM BEAM
+
+const LimitCase kLimitCases[] = {
+    {"FifteenEmojiShownWhole", GRIN5 GRIN5 GRIN5, 0, 0, "", GRIN5 GRIN5 GRIN5, 0},
+    {"AKeyIntoAFullBoxIsRefused", "ABCDEFGHIJKLMNO", 3, 0, nullptr, "ABCDEFGHIJKLMNO", 3},
+    {"AKeyIntoAFullBoxOfEmoji", GRIN5 GRIN5 GRIN5, 2, 0, nullptr, GRIN5 GRIN5 GRIN5, 2},
+    {"AKeyFillsTheLastPlace", GRIN5 GRIN5 "ABCD", 4, 0, nullptr, GRIN GRIN "x" GRIN GRIN GRIN GRIN5 "ABCD", 5},
+    {"PasteAtTheEndCut", "Ana", 3, 0, GRIN5 GRIN5 GRIN5 GRIN5, "Ana" GRIN5 GRIN5 GRIN GRIN, 27},
+    {"PasteInTheMiddleKeepsTheEnd", "Ana", 1, 0, "xxxxxxxxxxxxxxxxxxxx", "Axxxxxxxxxxxxna", 13},
+    {"PasteOverASelectionKeepsTheRest", GRIN "Ana", 0, 2, BEAM5 BEAM5 BEAM5 BEAM5, BEAM5 BEAM5 BEAM BEAM "Ana", 24},
+    {"PasteOverTheWholeText", GRIN, 0, 2, BEAM5 BEAM5 BEAM5 BEAM5, BEAM5 BEAM5 BEAM5, 30},
+};
+
+class NameLimit : public DialogSkin, public ::testing::WithParamInterface<LimitCase> {};
+
+TEST_P(NameLimit, CountsWhatThePlayerSees) {
+  const LimitCase& c = GetParam();
+  TextDialog& d = dialogs().frmMeuNome;
+  s.NomePlayer = c.start;
+  QString shown;
+  int cursor = -1;
+  openAndClose(MnuNome_Click, d.form, [&](ui::DialogView& v) {
+    auto* edit = widget<QLineEdit>(v, d.Text1);
+    ASSERT_NE(edit, nullptr);
+    edit->setSelection(c.selectFrom, c.selectLength);
+    if (c.selectLength == 0) edit->setCursorPosition(c.selectFrom);
+    if (c.pasted == nullptr) {
+      QTest::keyClick(edit, Qt::Key_X);
+    } else if (*c.pasted != '\0') {
+      QApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
+      edit->paste();
+    }
+    shown = edit->text();
+    cursor = edit->cursorPosition();
+  });
+  EXPECT_EQ(shown.toStdString(), c.after);
+  EXPECT_EQ(cursor, c.cursor);
+  EXPECT_EQ(s.NomePlayer, c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(NameBox, NameLimit, ::testing::ValuesIn(kLimitCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DialogSkin, TheCountingButtonStepsAndTheCloseCommits) {
   s.NroCartas = 52;
@@ -337,34 +577,32 @@ TEST_F(DialogSkin, ThePasswordIsNotShownAsTyped) {
             QLineEdit::Normal);
 }
 
-// Design 7 chosen with the mouse; "OK", beyond the window's edge, reached by
-// Tab and pressed with Space, previews it; the close installs it in the
-// main window's card rows.
+// Design 7 chosen with the mouse, which moves the focus mark there too;
+// Enter, the key of "OK" beyond the window's edge, previews it; the close
+// installs it in the main window's card rows.
 TEST_F(DialogSkin, TheChooserTakesADesignAndTheCardRowsShowIt) {
   CardBackChooser& c = dialogs().FrmSelFundos;
   std::string previewed;
+  int markAfterClick = 0;
   openAndClose(MnuFundos_Click, c.form, [&](ui::DialogView& v) {
-    QWidget* row = v.widgetOf(c.ToolbarCartas[2]);
-    int left = 0;
-    for (int i = 1; i < 4; ++i) left += c.ToolbarCartas[2].Button(i).Width;
-    const QPoint design7(ui::px(left + c.ToolbarCartas[2].Button(4).Width / 2), row->height() / 2);
-    QTest::mouseClick(row, Qt::LeftButton, {}, design7);
     // The keys go to the chooser once the platform has made it the active
     // window; an activation still on its way (the table's, say) lands first
     // instead of taking the keyboard away halfway.
     v.activateWindow();
     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &v; }))
         << "the chooser never became the active window";
-    // "OK" lies wholly beyond the window's edge: no click can reach it.
-    EXPECT_FALSE(v.rect().intersects(v.widgetOf(c.Command1)->geometry()));
-    QWidget* undo = v.widgetOf(c.Command2);
-    undo->setFocus();
-    ASSERT_EQ(QApplication::focusWidget(), undo);
-    QTest::keyClick(undo, Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), v.widgetOf(c.Command1)) << "Tab from Command2";
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    auto* row = qobject_cast<ui::ToolbarView*>(v.widgetOf(c.ToolbarCartas[2]));
+    ASSERT_NE(row, nullptr);
+    int left = 0;
+    for (int i = 1; i < 4; ++i) left += c.ToolbarCartas[2].Button(i).Width;
+    const QPoint design7(ui::px(left + c.ToolbarCartas[2].Button(4).Width / 2), row->height() / 2);
+    QTest::mouseClick(row, Qt::LeftButton, {}, design7);
+    markAfterClick = row->focusMark();
+    EXPECT_EQ(v.widgetOf(c.Command1), nullptr) << "no widget for a button no one can see";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     previewed = c.TesteFrente;
   });
+  EXPECT_EQ(markAfterClick, 4);
   EXPECT_EQ(previewed, "Fundo13");
   EXPECT_EQ(s.Fundo, 13);
   EXPECT_EQ(w.BarajasFrente, "Fundo13");

@@ -138,7 +138,8 @@ INSTANTIATE_TEST_SUITE_P(DeckViewOnAndOff, SideMargins,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A key pressed between hands or during one, with the focus on the next-hand
-// button or on no control, and whether the popup opens.
+// button or on no control, and whether the popup opens. A key held down
+// goes on with presses its keyboard repeats.
 struct MenuKey {
   const char* name;
   Qt::Key key;
@@ -146,6 +147,7 @@ struct MenuKey {
   const char* phase;
   bool focusOnButton;
   bool opens;
+  int repeats = 0;
 };
 void PrintTo(const MenuKey& c, std::ostream* os) { *os << c.name; }
 
@@ -175,7 +177,13 @@ TEST_P(MenuKeys, OpenThePopupBetweenHands) {
   ASSERT_EQ(QApplication::focusWidget() == button, c.focusOnButton);
   QWidget* target = QApplication::focusWidget();
   QTest::keyClick(target ? target : &view(), c.key, c.mods);
-  EXPECT_EQ(opened, c.opens ? 1 : 0);
+  for (int i = 0; i < c.repeats; ++i) {
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+      QKeyEvent repeated(type, c.key, c.mods, QString(), true);
+      QApplication::sendEvent(target ? target : &view(), &repeated);
+    }
+  }
+  EXPECT_EQ(opened, c.opens ? 1 : 0) << "the popup opens once, however long the key is held";
   EXPECT_FALSE(w.Menu.PopupPending);
   if (opened == 1 && c.focusOnButton) {
     const QRect across(button->mapToGlobal(QPoint(0, 0)), button->size());
@@ -193,7 +201,12 @@ INSTANTIATE_TEST_SUITE_P(
                       MenuKey{"MenuKeyInAHand", Qt::Key_Menu, Qt::NoModifier, "20", true, false},
                       MenuKey{"ShiftF10InAHand", Qt::Key_F10, Qt::ShiftModifier, "10", true, false},
                       MenuKey{"F10", Qt::Key_F10, Qt::NoModifier, "50", true, false},
-                      MenuKey{"CtrlF10", Qt::Key_F10, Qt::ControlModifier, "50", true, false}),
+                      MenuKey{"CtrlF10", Qt::Key_F10, Qt::ControlModifier, "50", true, false},
+                      MenuKey{"ShiftMenuKey", Qt::Key_Menu, Qt::ShiftModifier, "50", true, true},
+                      MenuKey{"ShiftMenuKeyNoFocus", Qt::Key_Menu, Qt::ShiftModifier, "50", false, true},
+                      MenuKey{"CtrlMenuKey", Qt::Key_Menu, Qt::ControlModifier, "50", true, false},
+                      MenuKey{"MenuKeyHeldDown", Qt::Key_Menu, Qt::NoModifier, "50", true, true, 3},
+                      MenuKey{"ShiftF10HeldDown", Qt::Key_F10, Qt::ShiftModifier, "50", false, true, 3}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A press on a control that is none of the four stays with it.
