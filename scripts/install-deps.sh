@@ -12,6 +12,7 @@ packages=(
   xvfb xauth fonts-dejavu-core
   libxdamage-dev
   pulseaudio ffmpeg
+  libsdl2-dev libpulse-dev libavformat-dev libavcodec-dev libswresample-dev
 )
 
 missing=()
