@@ -149,7 +149,8 @@ int main(int argc, char** argv) {
   pace.stop();
   std::printf("close_ms=%.1f\n", msSince(closing));
   std::printf("output=%s %s\n", output.c_str(), granted.c_str());
-  std::printf("calls=%ld frames_per_call=%.0f max_gap_ms=%.1f\n", mixer.calls(),
+  std::printf("mixed_s=%.2f calls=%ld frames_per_call=%.0f max_gap_ms=%.1f\n", double(mixer.frames()) / kRate,
+              mixer.calls(),
               mixer.calls() ? double(mixer.frames()) / mixer.calls() : 0.0, mixer.maxGapMs());
   if (underruns >= 0) std::printf("underruns=%ld\n", underruns);
   else std::printf("underruns=unreported\n");

@@ -24,10 +24,12 @@ class SdlOutput : public soundout::Output {
     want.freq = request_.rate;
     want.format = AUDIO_F32SYS;
     want.channels = 2;
-    // A power of two near the period asked for; 0 lets SDL choose.
+    // SDL's pulse driver asks the server to hold one such buffer ahead and no
+    // more, so it takes the whole buffer asked for: the power of two nearest
+    // to it. 0 lets SDL choose.
     int samples = 0;
-    if (request_.periodFrames > 0)
-      for (samples = 64; samples * 3 / 2 < request_.periodFrames && samples < 8192;) samples *= 2;
+    if (request_.bufferFrames > 0)
+      for (samples = 64; samples * 3 / 2 < request_.bufferFrames && samples < 16384;) samples *= 2;
     want.samples = static_cast<Uint16>(samples);
     want.callback = &SdlOutput::callback;
     want.userdata = this;
@@ -43,7 +45,7 @@ class SdlOutput : public soundout::Output {
 
   std::string describe() const override {
     char text[200];
-    std::snprintf(text, sizeof text, "driver=%s period_frames=%d buffer_bytes=%u", SDL_GetCurrentAudioDriver(),
+    std::snprintf(text, sizeof text, "driver=%s samples=%d buffer_bytes=%u", SDL_GetCurrentAudioDriver(),
                   granted_.samples, granted_.size);
     return text;
   }

@@ -77,7 +77,8 @@ if [[ ${1-} == --inside ]]; then
         fi
         ((r == 0)) && continue
         kbs+=("$(field VmHWM_kB "$log")") cpus+=("$(field cpu_s "$log")") opens+=("$(field open_ms "$log")")
-        u=$(field underruns "$log"); under+="${under:+,}$u"
+        u=$(field underruns "$log")
+        if [[ $u == unreported ]]; then under=unreported; else under+="${under:+,}$u"; fi
         granted=$(grep -o '\(period_frames\|tlength_bytes\|buffer_bytes\)=[^ ]*' "$log" | tr '\n' ' ')
       done
       kb=$(printf '%s\n' "${kbs[@]}" | median) cpu=$(printf '%s\n' "${cpus[@]}" | median)
