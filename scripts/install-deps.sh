@@ -13,6 +13,7 @@ packages=(
   xvfb xauth fonts-dejavu-core
   libxdamage-dev
   pulseaudio ffmpeg
+  libsdl2-dev libpulse-dev libavformat-dev libavcodec-dev libswresample-dev
 )
 if [[ ${1:-} == --sound-reference ]]; then
   packages+=(qt6-multimedia-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good
