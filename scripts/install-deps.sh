@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build, run and test, when
 # any is missing. Uses sudo when not run as root.
-# --sound-reference: also Qt Multimedia and its GStreamer plugins, which only
-# the sound benchmark's reference uses.
+# --sound-reference: also Qt Multimedia with its GStreamer plugins and
+# PulseAudio's own library, which only the sound benchmarks' references use.
 set -euo pipefail
 
 packages=(
@@ -13,10 +13,9 @@ packages=(
   xvfb xauth fonts-dejavu-core
   libxdamage-dev
   pulseaudio ffmpeg
-  libsdl2-dev libpulse-dev libavformat-dev libavcodec-dev libswresample-dev
 )
 if [[ ${1:-} == --sound-reference ]]; then
-  packages+=(qt6-multimedia-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+  packages+=(libpulse-dev qt6-multimedia-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good
     gstreamer1.0-plugins-ugly gstreamer1.0-libav)
 fi
 

@@ -94,6 +94,9 @@ if [[ ${1-} == --inside ]]; then
 fi
 
 build=${1:?build folder}
+# The candidates' libraries: PulseAudio's and Qt Multimedia are not the game's.
+"$root/scripts/install-deps.sh" --sound-reference
+cmake "$build" >/dev/null && cmake --build "$build" --target bench_soundout >/dev/null
 bin=$(cd "$build/bin" && pwd) || exit 1
 [[ -x $bin/bench_soundout ]] || { echo "compare.sh: build bench_soundout first" >&2; exit 1; }
 dir=$(mktemp -d "${TMPDIR:-/tmp}/soundout-XXXXXX")
