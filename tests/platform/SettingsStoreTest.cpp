@@ -31,15 +31,50 @@ class ConfigHome {
   QByteArray saved_;
 };
 
+// One environment variable set otherwise for one test.
+class Environment {
+ public:
+  Environment(const char* name, const QByteArray& value) : name_(name), saved_(qgetenv(name)) {
+    qputenv(name, value);
+  }
+  ~Environment() { qputenv(name_, saved_); }
+  Environment(const Environment&) = delete;
+  Environment& operator=(const Environment&) = delete;
+
+ private:
+  const char* name_;
+  QByteArray saved_;
+};
+
+// The config folder the environment names, when it names one: a relative
+// one is none, and the file goes to the home folder's.
 TEST(SettingsStore, KeepsTheSeedInTheUsersConfigFolder) {
-  QTemporaryDir home;
-  ASSERT_TRUE(home.isValid());
-  ConfigHome config(home.path());
-  QtSettingsStore store;
-  EXPECT_EQ(store.read("Dovrel", "Ramdomize", "Seed"), "");
-  store.write("Dovrel", "Ramdomize", "Seed", "0,6484358");
-  EXPECT_EQ(store.read("Dovrel", "Ramdomize", "Seed"), "0,6484358");
-  EXPECT_TRUE(QFile::exists(home.path() + "/Dovrel/Dovrel.conf"));
+  struct Case {
+    const char* what;
+    QByteArray configHome;  // under the test's folder when absolute
+    QString file;           // where the value lands, under the test's folder
+  };
+  const Case cases[] = {
+      {"XDG_CONFIG_HOME", "/config", "/config/Dovrel/Dovrel.conf"},
+      {"a relative XDG_CONFIG_HOME", "config", "/home/.config/Dovrel/Dovrel.conf"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(root.path()));  // where a relative folder would go
+    Environment home("HOME", QFile::encodeName(root.path() + "/home"));
+    const bool relative = !c.configHome.startsWith('/');
+    ConfigHome config(relative ? QString(c.configHome) : root.path() + c.configHome);
+    QtSettingsStore store;
+    EXPECT_EQ(store.read("Dovrel", "Ramdomize", "Seed"), "");
+    store.write("Dovrel", "Ramdomize", "Seed", "0,6484358");
+    EXPECT_EQ(store.read("Dovrel", "Ramdomize", "Seed"), "0,6484358");
+    EXPECT_TRUE(QFile::exists(root.path() + c.file));
+    if (relative) EXPECT_FALSE(QFileInfo::exists(root.path() + "/" + c.configHome));
+    QDir::setCurrent(previous);
+  }
 }
 
 TEST(SettingsStore, WhatCannotBeStoredIsToldInOneLineAndTheGameGoesOn) {
