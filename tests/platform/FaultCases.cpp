@@ -221,7 +221,7 @@ std::vector<Case> cases() {
        false, {}, 1, true},
       {"config-huge-line", "settings", noFiles,
        [conf](const QString& cfg) {
-         conf(cfg, "[Ramdomize]\nSeed=" + QByteArray(16 << 20, '9'));
+         conf(cfg, "[Ramdomize]\nSeed=" + QByteArray(1000 << 10, '9'));
        },
        false, {}, 0, true},
       {"config-invalid-utf8", "settings", noFiles,
@@ -254,6 +254,20 @@ std::vector<Case> cases() {
                                                  : QString();
   };
   list.push_back(dangling);
+  // A file far larger than the game writes is not the game's: neither read
+  // nor rewritten, and one line says so.
+  const auto farTooLarge = [] {
+    return "[Ramdomize]\nSeed=0.25\n[Trapassa]\nSenha=" + QByteArray(64 << 20, 's') + "\n";
+  };
+  Case large{"config-file-far-too-large", "settings", noFiles,
+             [conf, farTooLarge](const QString& cfg) { conf(cfg, farTooLarge()); }, false, {}, 1,
+             false};
+  large.leftAlone = [farTooLarge](const QString& cfg) {
+    return QFileInfo(cfg + "/Dovrel/Dovrel.conf").size() == farTooLarge().size()
+               ? QString()
+               : QStringLiteral("the file was rewritten");
+  };
+  list.push_back(large);
   // The close box while sounds start, end and change players, music and
   // effects on, through the program's own module: the program ends within a
   // second of it, at every moment.

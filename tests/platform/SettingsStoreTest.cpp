@@ -220,7 +220,7 @@ TEST(SettingsStore, AGarbledFileIsToldAndReplacedByWhatIsWritten) {
   const Garbage cases[] = {
       {"a section never closed", "\x01\xff\n[Ramdomize\nSeed=0,5\n", true},
       {"invalid UTF-8", "[Ramdomize]\nSeed=\xff\xfe\xc3(\n", false},
-      {"a huge line", "[Ramdomize]\nSeed=" + QByteArray(4 << 20, '9'), false},
+      {"a huge line", "[Ramdomize]\nSeed=" + QByteArray(1000 << 10, '9'), false},
   };
   for (const Garbage& g : cases) {
     SCOPED_TRACE(g.what);
@@ -243,6 +243,35 @@ TEST(SettingsStore, AGarbledFileIsToldAndReplacedByWhatIsWritten) {
     }
     EXPECT_EQ(store.read("Dovrel", "Ramdomize", "Seed"), "0,75");
   }
+}
+
+// A file far larger than the game ever writes is someone else's: nothing is
+// read from it and nothing rewritten, and one line says so.
+TEST(SettingsStore, LeavesAFileFarLargerThanItsOwnAlone) {
+  QTemporaryDir home;
+  ASSERT_TRUE(home.isValid());
+  ASSERT_TRUE(QDir(home.path()).mkpath("Dovrel"));
+  const std::string file = storeFileIn(home);
+  const QByteArray bytes =
+      "[Ramdomize]\nSeed=0.25\n[Trapassa]\nSenha=" + QByteArray(2 << 20, 's') + "\n";
+  QFile conf(QString::fromStdString(file));
+  ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
+  conf.write(bytes);
+  conf.close();
+  const testing::PathState before = testing::stateOf(conf.fileName());
+  ConfigHome config(home.path());
+  QtSettingsStore store;
+  ::testing::internal::CaptureStderr();
+  // (The password is checked by its length: a failure prints it whole.)
+  EXPECT_EQ(store.read("Dovrel", "Trapassa", "Senha").size(), 0U);
+  EXPECT_EQ(store.read("Dovrel", "Ramdomize", "Seed"), "");
+  store.write("Dovrel", "Ramdomize", "Seed", "0.5");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "PokerVORA: não foi possível ler nem gravar a configuração em " + file + ": o arquivo tem " +
+                std::to_string(bytes.size()) + " bytes, muito mais do que o jogo grava; não é do jogo\n");
+  EXPECT_EQ(testing::stateOf(conf.fileName()), before);
+  ASSERT_TRUE(conf.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(conf.readAll() == bytes);
 }
 
 }  // namespace

@@ -72,6 +72,18 @@ void cannotReadOrWrite(const QString& file, const QString& why) {
   tell(QStringLiteral("não foi possível ler nem gravar a configuração em %1: %2").arg(file, why));
 }
 
+// The game writes a few short lines; a file far larger is someone else's,
+// and reading or rewriting it whole would hold the window for seconds.
+constexpr qint64 kLargestStore = 1 << 20;
+
+// Empty when the file is of a size the game could have written.
+QString tooLarge(const QString& file) {
+  const QFileInfo info(file);
+  if (!info.exists() || info.size() <= kLargestStore) return {};
+  return QStringLiteral("o arquivo tem %1 bytes, muito mais do que o jogo grava; não é do jogo")
+      .arg(info.size());
+}
+
 }  // namespace
 
 std::string QtSettingsStore::read(const std::string& app, const std::string& section,
@@ -80,6 +92,10 @@ std::string QtSettingsStore::read(const std::string& app, const std::string& sec
   // Opening a FIFO for reading would wait for a writer for good.
   if (const QString odd = notAPlainFile(file); !odd.isEmpty()) {
     cannotReadOrWrite(file, odd);
+    return {};
+  }
+  if (const QString large = tooLarge(file); !large.isEmpty()) {
+    cannotReadOrWrite(file, large);
     return {};
   }
   QSettings store(file, QSettings::IniFormat);
@@ -114,6 +130,7 @@ void QtSettingsStore::write(const std::string& app, const std::string& section,
     tell(QStringLiteral("não foi possível gravar %1/%2 em %3: %4")
              .arg(q(section), q(key), file, why));
   };
+  if (odd.isEmpty()) odd = tooLarge(file);
   if (!odd.isEmpty()) {
     cannotWrite(odd);
     return;
