@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <chrono>
 #include <cstdio>
@@ -272,6 +275,71 @@ TEST(SettingsStore, LeavesAFileFarLargerThanItsOwnAlone) {
   EXPECT_EQ(testing::stateOf(conf.fileName()), before);
   ASSERT_TRUE(conf.open(QIODevice::ReadOnly));
   EXPECT_TRUE(conf.readAll() == bytes);
+}
+
+// The lock beside the file, left by a writer: while the process it names
+// runs, the write gives up after a short while and says the value was not
+// written; a lock whose process has ended is taken over.
+TEST(SettingsStore, GivesUpOnALockThatALiveProcessHolds) {
+  struct Case {
+    const char* what;
+    bool alive;
+  };
+  for (const Case c : {Case{"a lock naming a live process", true},
+                       Case{"a lock left by a process that has ended", false}}) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    ASSERT_TRUE(QDir(home.path()).mkpath("Dovrel"));
+    const std::string file = storeFileIn(home);
+    QFile conf(QString::fromStdString(file));
+    ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
+    conf.write("[Ramdomize]\nSeed=0.25\n");
+    conf.close();
+    // A lock as a writer leaves it, naming this process, kept as a plain file.
+    const QString lock = conf.fileName() + ".lock";
+    QByteArray naming;
+    {
+      QLockFile writer(lock);
+      ASSERT_TRUE(writer.tryLock());
+      QFile made(lock);
+      ASSERT_TRUE(made.open(QIODevice::ReadOnly));
+      naming = made.readAll();
+    }
+    QList<QByteArray> lines = naming.split('\n');
+    ASSERT_GE(lines.size(), 2);
+    if (!c.alive) {
+      const pid_t child = ::fork();
+      if (child == 0) ::_exit(0);
+      ASSERT_GT(child, 0);
+      ::waitpid(child, nullptr, 0);
+      lines[0] = QByteArray::number(child);
+    }
+    QFile left(lock);
+    ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+    left.write(lines.join('\n'));
+    left.close();
+
+    ConfigHome config(home.path());
+    QtSettingsStore store;
+    ::testing::internal::CaptureStderr();
+    const bool returned = testing::returnsWithin(kPromptly, home.path(), [&] {
+      store.write("Dovrel", "Ramdomize", "Seed", "0.5");
+    });
+    const std::string told = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(returned) << "the store hung";
+    if (c.alive) {
+      EXPECT_EQ(told, "PokerVORA: não foi possível gravar Ramdomize/Seed em " + file + ": " + file +
+                          ".lock está em uso pelo processo " + lines[0].toStdString() + " (" +
+                          lines[1].toStdString() + ")\n");
+      EXPECT_EQ(store.read("Dovrel", "Ramdomize", "Seed"), "0.25");
+      EXPECT_TRUE(QFileInfo::exists(lock));
+    } else {
+      EXPECT_EQ(told, "");
+      EXPECT_EQ(store.read("Dovrel", "Ramdomize", "Seed"), "0.5");
+      EXPECT_FALSE(QFileInfo::exists(lock));
+    }
+  }
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -84,6 +86,28 @@ QString tooLarge(const QString& file) {
       .arg(info.size());
 }
 
+// Qt waits on the lock beside the file for as long as the process it names
+// runs and the lock is younger than half a minute, and the close waits with
+// it. The store gives the lock a second: a writer that holds it longer is
+// stuck or gone. Empty when the lock is free now (or cannot be made, which
+// the write itself then reports).
+constexpr std::chrono::milliseconds kLockPatience{1000};
+
+QString lockHeld(const QString& lock) {
+  QLockFile probe(lock);
+  if (probe.tryLock(kLockPatience)) {
+    // Let go at once, so that Qt takes it for its write straight after.
+    probe.unlock();
+    return {};
+  }
+  if (probe.error() != QLockFile::LockFailedError) return {};
+  qint64 pid = 0;
+  QString host, app;
+  if (probe.getLockInfo(&pid, &host, &app))
+    return QStringLiteral("%1 está em uso pelo processo %2 (%3)").arg(lock).arg(pid).arg(app);
+  return lock + QStringLiteral(" está em uso por outro programa");
+}
+
 }  // namespace
 
 std::string QtSettingsStore::read(const std::string& app, const std::string& section,
@@ -131,6 +155,7 @@ void QtSettingsStore::write(const std::string& app, const std::string& section,
              .arg(q(section), q(key), file, why));
   };
   if (odd.isEmpty()) odd = tooLarge(file);
+  if (odd.isEmpty()) odd = lockHeld(lock);
   if (!odd.isEmpty()) {
     cannotWrite(odd);
     return;
