@@ -88,10 +88,11 @@ QString tooLarge(const QString& file) {
 
 // Qt waits on the lock beside the file for as long as the process it names
 // runs and the lock is younger than half a minute, and the close waits with
-// it. The store gives the lock a second: a writer that holds it longer is
-// stuck or gone. Empty when the lock is free now (or cannot be made, which
-// the write itself then reports).
-constexpr std::chrono::milliseconds kLockPatience{1000};
+// it. A writer holds the lock for milliseconds; one that holds it for most
+// of a second is stuck or gone, and the close must still end within one.
+// Empty when the lock is free now (or cannot be made, which the write itself
+// then reports).
+constexpr std::chrono::milliseconds kLockPatience{800};
 
 QString lockHeld(const QString& lock) {
   QLockFile probe(lock);
