@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLockFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
@@ -221,7 +222,7 @@ std::vector<Case> cases() {
        false, {}, 1, true},
       {"config-huge-line", "settings", noFiles,
        [conf](const QString& cfg) {
-         conf(cfg, "[Ramdomize]\nSeed=" + QByteArray(16 << 20, '9'));
+         conf(cfg, "[Ramdomize]\nSeed=" + QByteArray(1000 << 10, '9'));
        },
        false, {}, 0, true},
       {"config-invalid-utf8", "settings", noFiles,
@@ -254,6 +255,46 @@ std::vector<Case> cases() {
                                                  : QString();
   };
   list.push_back(dangling);
+  // A file far larger than the game writes is not the game's: neither read
+  // nor rewritten, and one line says so.
+  const auto farTooLarge = [] {
+    return "[Ramdomize]\nSeed=0.25\n[Trapassa]\nSenha=" + QByteArray(64 << 20, 's') + "\n";
+  };
+  Case large{"config-file-far-too-large", "settings", noFiles,
+             [conf, farTooLarge](const QString& cfg) { conf(cfg, farTooLarge()); }, false, {}, 1,
+             false};
+  large.leftAlone = [farTooLarge](const QString& cfg) {
+    return QFileInfo(cfg + "/Dovrel/Dovrel.conf").size() == farTooLarge().size()
+               ? QString()
+               : QStringLiteral("the file was rewritten");
+  };
+  list.push_back(large);
+  // A lock beside the file, left as a plain file, that names a process of
+  // the game's name that still runs (the runner of the cases): the close
+  // gives up on it and says the seed was not written. The program closes
+  // soon after its start, while the lock is still young enough to hold.
+  Case held{"config-lock-names-a-live-process", "settings", noFiles,
+            [conf](const QString& cfg) {
+              conf(cfg, "[Ramdomize]\nSeed=0.25\n");
+              const QString lock = cfg + "/Dovrel/Dovrel.conf.lock";
+              QByteArray naming;
+              {
+                QLockFile runner(lock);
+                runner.tryLock();
+                QFile made(lock);
+                if (made.open(QIODevice::ReadOnly)) naming = made.readAll();
+              }
+              put(lock, naming);
+            },
+            false, {}, 1, false};
+  held.mode = {"--app"};
+  held.leftAlone = [](const QString& cfg) {
+    const QSettings store(cfg + "/Dovrel/Dovrel.conf", QSettings::IniFormat);
+    if (store.value("Ramdomize/Seed").toString() != "0.25") return QStringLiteral("the seed was written");
+    return QFileInfo::exists(cfg + "/Dovrel/Dovrel.conf.lock") ? QString()
+                                                              : QStringLiteral("the lock was taken away");
+  };
+  list.push_back(held);
   // The close box while sounds start, end and change players, music and
   // effects on, through the program's own module: the program ends within a
   // second of it, at every moment.

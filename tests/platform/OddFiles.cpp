@@ -75,6 +75,13 @@ std::vector<OddFile> oddFiles() {
       {"a link to a folder", linkToOne(makeFolder), linkSays(", que é uma pasta, não um arquivo")},
       {"a link to a FIFO", linkToOne(makeFifo),
        linkSays(", que é um pipe (FIFO), não um arquivo comum")},
+      {"a link to a link to a link to a FIFO",
+       [](const QString& path) {
+         const QString folder = QFileInfo(path).absolutePath();
+         return makeFifo(targetBeside(path)) && linkTo(folder + "/elo2", targetBeside(path)) &&
+                linkTo(folder + "/elo1", folder + "/elo2") && linkTo(path, folder + "/elo1");
+       },
+       linkSays(", que é um pipe (FIFO), não um arquivo comum")},
       {"a link to a device", linkToOne(makeDevice),
        linkSays(", que é um dispositivo, não um arquivo comum")},
       {"a link to nothing", [](const QString& path) { return linkTo(path, targetBeside(path)); },

@@ -21,8 +21,8 @@ struct OddFile {
   std::function<std::string(const std::string& target)> why;
 };
 
-// A folder, a FIFO, a socket, a device, links to each of those, a link to
-// nothing and a link to itself.
+// A folder, a FIFO, a socket, a device, links to each of those, a chain of
+// links to a FIFO, a link to nothing and a link to itself.
 std::vector<OddFile> oddFiles();
 
 // What stands at a path and, through a link, at its target: enough to tell

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <chrono>
 #include <cstdio>
@@ -31,15 +34,50 @@ class ConfigHome {
   QByteArray saved_;
 };
 
+// One environment variable set otherwise for one test.
+class Environment {
+ public:
+  Environment(const char* name, const QByteArray& value) : name_(name), saved_(qgetenv(name)) {
+    qputenv(name, value);
+  }
+  ~Environment() { qputenv(name_, saved_); }
+  Environment(const Environment&) = delete;
+  Environment& operator=(const Environment&) = delete;
+
+ private:
+  const char* name_;
+  QByteArray saved_;
+};
+
+// The config folder the environment names, when it names one: a relative
+// one is none, and the file goes to the home folder's.
 TEST(SettingsStore, KeepsTheSeedInTheUsersConfigFolder) {
-  QTemporaryDir home;
-  ASSERT_TRUE(home.isValid());
-  ConfigHome config(home.path());
-  QtSettingsStore store;
-  EXPECT_EQ(store.read("Dovrel", "Ramdomize", "Seed"), "");
-  store.write("Dovrel", "Ramdomize", "Seed", "0,6484358");
-  EXPECT_EQ(store.read("Dovrel", "Ramdomize", "Seed"), "0,6484358");
-  EXPECT_TRUE(QFile::exists(home.path() + "/Dovrel/Dovrel.conf"));
+  struct Case {
+    const char* what;
+    QByteArray configHome;  // under the test's folder when absolute
+    QString file;           // where the value lands, under the test's folder
+  };
+  const Case cases[] = {
+      {"XDG_CONFIG_HOME", "/config", "/config/Dovrel/Dovrel.conf"},
+      {"a relative XDG_CONFIG_HOME", "config", "/home/.config/Dovrel/Dovrel.conf"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(root.path()));  // where a relative folder would go
+    Environment home("HOME", QFile::encodeName(root.path() + "/home"));
+    const bool relative = !c.configHome.startsWith('/');
+    ConfigHome config(relative ? QString(c.configHome) : root.path() + c.configHome);
+    QtSettingsStore store;
+    EXPECT_EQ(store.read("Dovrel", "Ramdomize", "Seed"), "");
+    store.write("Dovrel", "Ramdomize", "Seed", "0,6484358");
+    EXPECT_EQ(store.read("Dovrel", "Ramdomize", "Seed"), "0,6484358");
+    EXPECT_TRUE(QFile::exists(root.path() + c.file));
+    if (relative) EXPECT_FALSE(QFileInfo::exists(root.path() + "/" + c.configHome));
+    QDir::setCurrent(previous);
+  }
 }
 
 TEST(SettingsStore, WhatCannotBeStoredIsToldInOneLineAndTheGameGoesOn) {
@@ -185,7 +223,7 @@ TEST(SettingsStore, AGarbledFileIsToldAndReplacedByWhatIsWritten) {
   const Garbage cases[] = {
       {"a section never closed", "\x01\xff\n[Ramdomize\nSeed=0,5\n", true},
       {"invalid UTF-8", "[Ramdomize]\nSeed=\xff\xfe\xc3(\n", false},
-      {"a huge line", "[Ramdomize]\nSeed=" + QByteArray(4 << 20, '9'), false},
+      {"a huge line", "[Ramdomize]\nSeed=" + QByteArray(1000 << 10, '9'), false},
   };
   for (const Garbage& g : cases) {
     SCOPED_TRACE(g.what);
@@ -207,6 +245,100 @@ TEST(SettingsStore, AGarbledFileIsToldAndReplacedByWhatIsWritten) {
       EXPECT_NE(told.find("está danificada"), std::string::npos) << told;
     }
     EXPECT_EQ(store.read("Dovrel", "Ramdomize", "Seed"), "0,75");
+  }
+}
+
+// A file far larger than the game ever writes is someone else's: nothing is
+// read from it and nothing rewritten, and one line says so.
+TEST(SettingsStore, LeavesAFileFarLargerThanItsOwnAlone) {
+  QTemporaryDir home;
+  ASSERT_TRUE(home.isValid());
+  ASSERT_TRUE(QDir(home.path()).mkpath("Dovrel"));
+  const std::string file = storeFileIn(home);
+  const QByteArray bytes =
+      "[Ramdomize]\nSeed=0.25\n[Trapassa]\nSenha=" + QByteArray(2 << 20, 's') + "\n";
+  QFile conf(QString::fromStdString(file));
+  ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
+  conf.write(bytes);
+  conf.close();
+  const testing::PathState before = testing::stateOf(conf.fileName());
+  ConfigHome config(home.path());
+  QtSettingsStore store;
+  ::testing::internal::CaptureStderr();
+  // (The password is checked by its length: a failure prints it whole.)
+  EXPECT_EQ(store.read("Dovrel", "Trapassa", "Senha").size(), 0U);
+  EXPECT_EQ(store.read("Dovrel", "Ramdomize", "Seed"), "");
+  store.write("Dovrel", "Ramdomize", "Seed", "0.5");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "PokerVORA: não foi possível ler nem gravar a configuração em " + file + ": o arquivo tem " +
+                std::to_string(bytes.size()) + " bytes, muito mais do que o jogo grava; não é do jogo\n");
+  EXPECT_EQ(testing::stateOf(conf.fileName()), before);
+  ASSERT_TRUE(conf.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(conf.readAll() == bytes);
+}
+
+// The lock beside the file, left by a writer: while the process it names
+// runs, the write gives up after a short while and says the value was not
+// written; a lock whose process has ended is taken over.
+TEST(SettingsStore, GivesUpOnALockThatALiveProcessHolds) {
+  struct Case {
+    const char* what;
+    bool alive;
+  };
+  for (const Case c : {Case{"a lock naming a live process", true},
+                       Case{"a lock left by a process that has ended", false}}) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    ASSERT_TRUE(QDir(home.path()).mkpath("Dovrel"));
+    const std::string file = storeFileIn(home);
+    QFile conf(QString::fromStdString(file));
+    ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
+    conf.write("[Ramdomize]\nSeed=0.25\n");
+    conf.close();
+    // A lock as a writer leaves it, naming this process, kept as a plain file.
+    const QString lock = conf.fileName() + ".lock";
+    QByteArray naming;
+    {
+      QLockFile writer(lock);
+      ASSERT_TRUE(writer.tryLock());
+      QFile made(lock);
+      ASSERT_TRUE(made.open(QIODevice::ReadOnly));
+      naming = made.readAll();
+    }
+    QList<QByteArray> lines = naming.split('\n');
+    ASSERT_GE(lines.size(), 2);
+    if (!c.alive) {
+      const pid_t child = ::fork();
+      if (child == 0) ::_exit(0);
+      ASSERT_GT(child, 0);
+      ::waitpid(child, nullptr, 0);
+      lines[0] = QByteArray::number(child);
+    }
+    QFile left(lock);
+    ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+    left.write(lines.join('\n'));
+    left.close();
+
+    ConfigHome config(home.path());
+    QtSettingsStore store;
+    ::testing::internal::CaptureStderr();
+    const bool returned = testing::returnsWithin(kPromptly, home.path(), [&] {
+      store.write("Dovrel", "Ramdomize", "Seed", "0.5");
+    });
+    const std::string told = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(returned) << "the store hung";
+    if (c.alive) {
+      EXPECT_EQ(told, "PokerVORA: não foi possível gravar Ramdomize/Seed em " + file + ": " + file +
+                          ".lock está em uso pelo processo " + lines[0].toStdString() + " (" +
+                          lines[1].toStdString() + ")\n");
+      EXPECT_EQ(store.read("Dovrel", "Ramdomize", "Seed"), "0.25");
+      EXPECT_TRUE(QFileInfo::exists(lock));
+    } else {
+      EXPECT_EQ(told, "");
+      EXPECT_EQ(store.read("Dovrel", "Ramdomize", "Seed"), "0.5");
+      EXPECT_FALSE(QFileInfo::exists(lock));
+    }
   }
 }
 

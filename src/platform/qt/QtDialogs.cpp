@@ -2,12 +2,26 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 
 namespace poker {
 
 namespace {
+
 QString q(const std::string& s) { return QString::fromStdString(s); }
+
+// Runs a file window that starts in `folder` (the current folder when
+// empty) and leaves in `folder` where the player ended: the chosen file's
+// folder, or the folder shown when the window was cancelled.
+std::string askFile(QFileDialog& dialog, QString& folder) {
+  if (!folder.isEmpty()) dialog.setDirectory(folder);
+  const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+  const QString file = chosen ? dialog.selectedFiles().constFirst() : QString();
+  folder = chosen ? QFileInfo(file).absolutePath() : dialog.directory().absolutePath();
+  return file.toStdString();
+}
+
 }  // namespace
 
 std::string QtCommonDialogs::askSaveFile(const std::string& title, const std::string& filter) {
@@ -16,13 +30,14 @@ std::string QtCommonDialogs::askSaveFile(const std::string& title, const std::st
   QFileDialog dialog(QApplication::activeWindow(), q(title), QString(), q(filter));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix(QStringLiteral("pokervora"));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-  return dialog.selectedFiles().constFirst().toStdString();
+  return askFile(dialog, lastFolder_);
 }
 
 std::string QtCommonDialogs::askOpenFile(const std::string& title, const std::string& filter) {
-  return QFileDialog::getOpenFileName(QApplication::activeWindow(), q(title), QString(), q(filter))
-      .toStdString();
+  QFileDialog dialog(QApplication::activeWindow(), q(title), QString(), q(filter));
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  return askFile(dialog, lastFolder_);
 }
 
 void QtCommonDialogs::showMessage(const std::string& title, const std::string& text) {

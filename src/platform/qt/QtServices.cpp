@@ -3,9 +3,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -72,6 +74,41 @@ void cannotReadOrWrite(const QString& file, const QString& why) {
   tell(QStringLiteral("não foi possível ler nem gravar a configuração em %1: %2").arg(file, why));
 }
 
+// The game writes a few short lines; a file far larger is someone else's,
+// and reading or rewriting it whole would hold the window for seconds.
+constexpr qint64 kLargestStore = 1 << 20;
+
+// Empty when the file is of a size the game could have written.
+QString tooLarge(const QString& file) {
+  const QFileInfo info(file);
+  if (!info.exists() || info.size() <= kLargestStore) return {};
+  return QStringLiteral("o arquivo tem %1 bytes, muito mais do que o jogo grava; não é do jogo")
+      .arg(info.size());
+}
+
+// Qt waits on the lock beside the file for as long as the process it names
+// runs and the lock is younger than half a minute, and the close waits with
+// it. A writer holds the lock for milliseconds; one that holds it for most
+// of a second is stuck or gone, and the close must still end within one.
+// Empty when the lock is free now (or cannot be made, which the write itself
+// then reports).
+constexpr std::chrono::milliseconds kLockPatience{800};
+
+QString lockHeld(const QString& lock) {
+  QLockFile probe(lock);
+  if (probe.tryLock(kLockPatience)) {
+    // Let go at once, so that Qt takes it for its write straight after.
+    probe.unlock();
+    return {};
+  }
+  if (probe.error() != QLockFile::LockFailedError) return {};
+  qint64 pid = 0;
+  QString host, app;
+  if (probe.getLockInfo(&pid, &host, &app))
+    return QStringLiteral("%1 está em uso pelo processo %2 (%3)").arg(lock).arg(pid).arg(app);
+  return lock + QStringLiteral(" está em uso por outro programa");
+}
+
 }  // namespace
 
 std::string QtSettingsStore::read(const std::string& app, const std::string& section,
@@ -80,6 +117,10 @@ std::string QtSettingsStore::read(const std::string& app, const std::string& sec
   // Opening a FIFO for reading would wait for a writer for good.
   if (const QString odd = notAPlainFile(file); !odd.isEmpty()) {
     cannotReadOrWrite(file, odd);
+    return {};
+  }
+  if (const QString large = tooLarge(file); !large.isEmpty()) {
+    cannotReadOrWrite(file, large);
     return {};
   }
   QSettings store(file, QSettings::IniFormat);
@@ -114,6 +155,8 @@ void QtSettingsStore::write(const std::string& app, const std::string& section,
     tell(QStringLiteral("não foi possível gravar %1/%2 em %3: %4")
              .arg(q(section), q(key), file, why));
   };
+  if (odd.isEmpty()) odd = tooLarge(file);
+  if (odd.isEmpty()) odd = lockHeld(lock);
   if (!odd.isEmpty()) {
     cannotWrite(odd);
     return;
