@@ -11,6 +11,7 @@ packages=(
   libsdl2-dev libavformat-dev libavcodec-dev libswresample-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core
+  openbox wmctrl xdotool
   libxdamage-dev
   pulseaudio ffmpeg
 )

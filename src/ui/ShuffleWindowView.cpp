@@ -1,21 +1,29 @@
 #include "ui/ShuffleWindowView.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFontMetricsF>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
+
+#include "table/Closing.h"
 
 namespace poker::ui {
 
 ShuffleWindowView::ShuffleWindowView(Game& game, QWidget* over)
-    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint),
       game_(game),
       over_(over),
       art_(devicePixelRatioF()) {
   setObjectName(QStringLiteral("FrmBarajando"));
-  setWindowModality(Qt::ApplicationModal);
+  // Not modal in Qt's sense: Qt drops a close that the window system sends
+  // to a window blocked by a modal one, and the table's close box must end
+  // the game at any moment. The window keeps the table's input away itself
+  // (eventFilter).
   ShuffleWindow& w = game_.ui.shuffle;
   setFixedSize(px(w.FrmBarajando.Width - kFrameWidth), px(w.FrmBarajando.Height - kFrameHeight));
   for (int i = 0; i < 3; ++i) {
@@ -60,6 +68,12 @@ void ShuffleWindowView::render() {
     const QRect area = over_ && over_->isVisible() ? over_->frameGeometry()
                                                    : QGuiApplication::primaryScreen()->availableGeometry();
     move(area.center() - rect().center());
+    // Kept above the table by the window manager, once there is a table.
+    if (over_ && over_->isVisible()) {
+      winId();
+      windowHandle()->setTransientParent(over_->windowHandle());
+    }
+    qApp->installEventFilter(this);
     QWidget::show();
     // The caption is the first text the game draws, and the first text
     // loads the font configuration and the list of fonts, which takes longer
@@ -78,6 +92,7 @@ void ShuffleWindowView::render() {
       });
     }
   } else if (!show && isVisible()) {
+    qApp->removeEventFilter(this);
     hide();
     // The keys go back to the table, with or without a window manager to
     // hand them over.
@@ -86,8 +101,41 @@ void ShuffleWindowView::render() {
 }
 
 void ShuffleWindowView::closeEvent(QCloseEvent* e) {
-  // It closes itself when the shuffle ends; the user cannot close it.
-  if (game_.ui.shuffle.FrmBarajando.Visible && !game_.closed()) e->ignore();
+  // It closes itself when the shuffle ends. While it is up it stands for the
+  // game: before the table is first shown it is the player's only window,
+  // and later it holds the keys, so its close box and Alt+F4 end the game as
+  // the table's close box does.
+  if (game_.ui.shuffle.FrmBarajando.Visible && !game_.closed())
+    game_.handle([this] { closeMainWindow(game_); });
+  e->accept();
+}
+
+bool ShuffleWindowView::eventFilter(QObject* watched, QEvent* e) {
+  if (!isVisible() || !over_) return false;
+  const bool table = watched == over_ || watched == over_->windowHandle() ||
+                     (watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == over_);
+  if (!table) return false;
+  // The table brought to the front hands the keys back to the shuffle.
+  if (e->type() == QEvent::WindowActivate && watched == over_) {
+    QTimer::singleShot(0, this, [this] {
+      if (!isVisible()) return;
+      raise();
+      activateWindow();
+    });
+    return false;
+  }
+  // The table takes no input while the deck is shuffled; closes go through.
+  switch (e->type()) {
+    case QEvent::Leave:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::DragLeave:
+    case QEvent::Drop:
+    case QEvent::Shortcut:
+      return true;
+    default:
+      return e->isInputEvent();
+  }
 }
 
 void ShuffleWindowView::paintEvent(QPaintEvent*) {

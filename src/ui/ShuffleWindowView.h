@@ -1,6 +1,7 @@
 #pragma once
 // The shuffle window: three face-down piles moving together while the deck
-// is shuffled. Modal: while it shows, the main window takes no input.
+// is shuffled. While it shows, the main window takes no input, and a close
+// of either window ends the game.
 #include <QWidget>
 #include <array>
 #include <future>
@@ -22,6 +23,7 @@ class ShuffleWindowView : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
   void paintEvent(QPaintEvent*) override;
 
  private:

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Runs a command with openbox managing the windows of $DISPLAY (an X server
+# that xvfb-run started), as a player's desktop would.
+set -uo pipefail
+openbox --sm-disable >/dev/null 2>&1 &
+wm=$!
+for _ in $(seq 200); do
+  wmctrl -m >/dev/null 2>&1 && break
+  sleep 0.05
+done
+"$@"
+code=$?
+kill "$wm" 2>/dev/null
+wait "$wm" 2>/dev/null
+exit $code
