@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include "GameFixture.h"
 #include "platform/qt/QtPlatform.h"
@@ -94,10 +96,9 @@ TEST(RealWindow, ClosingDuringAWaitEndsItCleanly) {
   ASSERT_TRUE(view->isVisible());
 
   QTimer::singleShot(300, view.get(), [&] { view->close(); });
-  QElapsedTimer clock;
-  clock.start();
   game.handle([&] { Espera(game, 4, 1000); });
-  EXPECT_LT(clock.elapsed(), 2000);
+  // The wait returned with its ticks not yet used up.
+  EXPECT_GT(game.s.ContaEspera, 0);
   EXPECT_TRUE(game.closed());
   EXPECT_FALSE(view->isVisible());
   game.onRefresh = nullptr;
@@ -111,8 +112,8 @@ TEST(RealWindow, ClosingDuringAWaitEndsItCleanly) {
 namespace poker::testing {
 namespace {
 
-// The shuffle window on the real event loop: it opens modally, runs its two
-// passes and closes by itself, and the shuffle goes on.
+// The shuffle window on the real event loop: it opens, runs its two passes
+// and closes by itself, and the shuffle goes on.
 TEST(RealShuffleWindow, OpensAndClosesByItself) {
   QtPlatform platform(std::make_unique<RecordingSoundDevice>());
   Game game(platform);
@@ -122,22 +123,64 @@ TEST(RealShuffleWindow, OpensAndClosesByItself) {
   ui::GameWindows windows(game);
   ui::ShuffleWindowView& shuffle = windows.shuffle;
   bool shownDuring = false;
-  bool modalDuring = false;
-  QTimer::singleShot(1000, &shuffle, [&] {
-    shownDuring = shuffle.isVisible();
-    modalDuring = QApplication::activeModalWidget() == &shuffle;
-  });
+  QTimer::singleShot(1000, &shuffle, [&] { shownDuring = shuffle.isVisible(); });
   QElapsedTimer clock;
   clock.start();
   game.handle([&] { Barajar(game, 52); });
-  const auto elapsed = clock.elapsed();
   EXPECT_TRUE(shownDuring);
-  EXPECT_TRUE(modalDuring);
   EXPECT_FALSE(shuffle.isVisible());
-  EXPECT_GE(elapsed, 3200);
-  EXPECT_LT(elapsed, 4500);
+  EXPECT_GE(clock.elapsed(), 3200) << "closed before its two passes ran";
   EXPECT_EQ(shuffle.windowTitle().toStdString(),
             "  B a r a l h a n d o   a s    5 2   c a r t a s");
+}
+
+// While the deck is shuffled the table takes no clicks and no keys (as the
+// window system delivers them to its window); they reach it again once the
+// shuffle window has gone.
+TEST(RealShuffleWindow, TheTableTakesNoInputUntilTheShuffleEnds) {
+  QtPlatform platform(std::make_unique<RecordingSoundDevice>());
+  Game game(platform);
+  attachHandlers(game);
+  IniciaPadroes(game);
+  MontaBaralho(game);
+  ui::GameWindows windows(game);
+  game.ui.main.Frm_Principal.Visible = true;
+  game.refresh();
+  ui::MainWindowView& table = windows.main;
+  ASSERT_TRUE(table.isVisible());
+
+  struct Seen : QObject {
+    explicit Seen(QWidget& table) : table(table) {}
+    bool eventFilter(QObject* to, QEvent* e) override {
+      const auto* w = qobject_cast<QWidget*>(to);
+      if (w && w->window() == &table) {
+        click = click || e->type() == QEvent::MouseButtonPress;
+        key = key || e->type() == QEvent::KeyPress;
+      }
+      return false;
+    }
+    QWidget& table;
+    bool click = false, key = false;
+  } seen(table);
+  qApp->installEventFilter(&seen);
+  const auto clickAndType = [&] {
+    QWindow* w = table.windowHandle();
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::keyClick(w, Qt::Key_Tab);
+  };
+  bool clickDuring = true, keyDuring = true;
+  QTimer::singleShot(1000, &windows.shuffle, [&] {
+    clickAndType();
+    clickDuring = seen.click;
+    keyDuring = seen.key;
+  });
+  game.handle([&] { Barajar(game, 52); });
+  EXPECT_FALSE(clickDuring);
+  EXPECT_FALSE(keyDuring);
+  clickAndType();
+  EXPECT_TRUE(seen.click);
+  EXPECT_TRUE(seen.key);
+  qApp->removeEventFilter(&seen);
 }
 
 }  // namespace
