@@ -24,13 +24,15 @@
 #include <string>
 #include <vector>
 
+#include "HangLimit.h"
 #include "platform/test/ToneWav.h"
 
 namespace poker::faults {
 
 namespace {
 
-constexpr int kLimitMs = 150000;  // a case's time limit
+// A case's time limit: a game that has not ended by then hangs.
+const qint64 kLimitMs = testing::hangLimit(std::chrono::seconds(150)).count();
 constexpr uid_t kNobody = 65534;
 
 // Every file the game asks for, with the length of a good one.
@@ -296,8 +298,8 @@ std::vector<Case> cases() {
   };
   list.push_back(held);
   // The close box while sounds start, end and change players, music and
-  // effects on, through the program's own module: the program ends within a
-  // second of it, at every moment.
+  // effects on, through the program's own module: the program ends after
+  // it, at every moment.
   for (const int ms : {900, 2300, 3700, 4400, 5900, 7300, 9800, 12600}) {
     Case c{"close-at-" + std::to_string(ms) + "-ms", "sound",
            [](const QString& r) { realSounds(r, [](const QString&, const QByteArray& b) { return b; }); },

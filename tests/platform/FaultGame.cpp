@@ -10,9 +10,14 @@
 // that ends it, and so is the shuffle window. One line per wait, then
 //   RESULT end=<closed|at-once> hands=<n> sounds=<commands> open=<most files open> uid=<n>
 //          waits=<n> worst=<ms> stalls=<n> at=<what>
-// A wait that runs a second past its end is a stall: something blocked the
-// event loop (a sound device that waits, a settings store that hangs).
+// A wait that runs far past its end is a stall: something blocked the event
+// loop (a sound device that waits for its players, a settings store that
+// hangs). How far past its end an honest wait runs is the benchmarks' to
+// measure (bench_hand_start, bench_close_time); here the limit only catches
+// a wait that blocks.
 #include "FaultGame.h"
+
+#include "HangLimit.h"
 
 #include <execinfo.h>
 #include <pthread.h>
@@ -50,7 +55,7 @@ namespace {
 
 // The shuffle window's steps: twice 100 ms and thirty of 50 ms.
 constexpr double kShuffleMs = 2 * (100 + 30 * 50);
-constexpr double kStallMs = 1000;
+const double kStallMs = static_cast<double>(testing::hangLimit(std::chrono::seconds(10)).count());
 // How long the player takes to answer once the window lets him.
 constexpr int kAnswerMs = 150;
 
@@ -121,8 +126,8 @@ class WaitMeter {
 // time limit: an event loop that no longer turns (something it called
 // blocks) with the stack of the main thread, and a loop that turns with no
 // answer to give with the phase and the buttons.
-constexpr auto kBlockedAfter = std::chrono::seconds(20);
-constexpr qint64 kStuckAfterMs = 60000;
+const auto kBlockedAfter = testing::hangLimit(std::chrono::seconds(20));
+const qint64 kStuckAfterMs = testing::hangLimit(std::chrono::seconds(60)).count();
 
 void tellMainStack(int) {
   static const char head[] = "BLOCKED: the event loop stopped turning; main thread:\n";
@@ -226,12 +231,13 @@ class CountedSound final : public SoundDevice {
   int mostOpen = 0;
 };
 
-// Once the window is closed the program must end within a second, whatever
-// its sound is doing: past that, the main thread's stack and exit code 6.
-void endWithinASecond() {
+// Once the window is closed the program must end, whatever its sound is
+// doing: a program still running long after the close hangs, and ends with
+// exit code 6. How soon it ends is bench_close_time's figure.
+void endUnlessHung() {
   std::thread([] {
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    static const char head[] = "SLOW CLOSE: still running a second after the close\n";
+    std::this_thread::sleep_for(testing::hangLimit(std::chrono::seconds(10)));
+    static const char head[] = "HUNG CLOSE: still running long after the close\n";
     (void)!::write(2, head, sizeof head - 1);
     std::_Exit(6);
   }).detach();
@@ -314,7 +320,7 @@ int playScriptedGame(QApplication& app, int hands, bool fromModule, int closeAft
   closer.setSingleShot(true);
   QObject::connect(&closer, &QTimer::timeout, [&] {
     if (game.closed()) return;
-    endWithinASecond();
+    endUnlessHung();
     windows.main.close();
   });
   if (closeAfterMs > 0) closer.start(closeAfterMs);

@@ -10,7 +10,7 @@ namespace poker::faults {
 // fromModule: the sound device as the program loads it, from its module
 // beside the program on the first sound, instead of linked in.
 // closeAfterMs: the window's close box at that moment (0: never); the
-// program must then end within a second.
+// program must then end (a program still running long after is hung).
 int playScriptedGame(QApplication& app, int hands, bool fromModule = false, int closeAfterMs = 0);
 
 // The program's own start-up and run, closed by its close box once shown.

@@ -8,13 +8,15 @@
 #include <chrono>
 #include <cstdio>
 
+#include "HangLimit.h"
 #include "OddFiles.h"
 #include "platform/qt/QtFiles.h"
 
 namespace poker {
 namespace {
 
-constexpr std::chrono::milliseconds kPromptly{3000};
+// A save still running after this hangs (on a FIFO, say).
+const auto kHangLimit = testing::hangLimit(std::chrono::seconds(20));
 
 QByteArray contents(const QString& path) {
   QFile f(path);
@@ -37,7 +39,7 @@ TEST(FileStore, ASaveLeavesAnythingButARegularFileAlone) {
     QtFileStore files;
     bool saved = true;
     std::string error;
-    const bool prompt = testing::returnsWithin(kPromptly, folder.path(), [&] {
+    const bool prompt = testing::returnsWithin(kHangLimit, folder.path(), [&] {
       saved = files.writeTextAtomically(path.toStdString(), "[PokerVORA]\n", error);
     });
     EXPECT_TRUE(prompt) << "the save hung";

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "HangLimit.h"
 #include "OddFiles.h"
 #include "platform/qt/QtPlatform.h"
 
@@ -101,8 +102,8 @@ TEST(SettingsStore, WhatCannotBeStoredIsToldInOneLineAndTheGameGoesOn) {
 }
 
 // The store's file as the game reads and rewrites it at every exit: the seed
-// read, then written; each call must come back within this.
-constexpr std::chrono::milliseconds kPromptly{3000};
+// read, then written; a call still running after this hangs.
+const auto kHangLimit = testing::hangLimit(std::chrono::seconds(20));
 
 std::string storeFileIn(const QTemporaryDir& home) {
   return home.path().toStdString() + "/Dovrel/Dovrel.conf";
@@ -127,7 +128,7 @@ TEST(SettingsStore, LeavesAnythingButARegularFileAlone) {
     QtSettingsStore store;
     std::string seed = "?", again = "?";
     ::testing::internal::CaptureStderr();
-    const bool prompt = testing::returnsWithin(kPromptly, home.path(), [&] {
+    const bool prompt = testing::returnsWithin(kHangLimit, home.path(), [&] {
       seed = store.read("Dovrel", "Ramdomize", "Seed");
       store.write("Dovrel", "Ramdomize", "Seed", "0.5");
       again = store.read("Dovrel", "Trapassa", "Senha");
@@ -160,7 +161,7 @@ TEST(SettingsStore, WritesNothingThroughALockThatIsNotARegularFile) {
   QtSettingsStore store;
   std::string seed;
   ::testing::internal::CaptureStderr();
-  const bool prompt = testing::returnsWithin(kPromptly, home.path(), [&] {
+  const bool prompt = testing::returnsWithin(kHangLimit, home.path(), [&] {
     seed = store.read("Dovrel", "Ramdomize", "Seed");
     store.write("Dovrel", "Ramdomize", "Seed", "0.5");
   });
@@ -323,7 +324,7 @@ TEST(SettingsStore, GivesUpOnALockThatALiveProcessHolds) {
     ConfigHome config(home.path());
     QtSettingsStore store;
     ::testing::internal::CaptureStderr();
-    const bool returned = testing::returnsWithin(kPromptly, home.path(), [&] {
+    const bool returned = testing::returnsWithin(kHangLimit, home.path(), [&] {
       store.write("Dovrel", "Ramdomize", "Seed", "0.5");
     });
     const std::string told = ::testing::internal::GetCapturedStderr();
