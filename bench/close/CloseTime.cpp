@@ -1,0 +1,203 @@
+// How long the program takes to end after its window is closed: from the
+// close to the end of the process, the sound stopped, the seed stored and
+// everything torn down. Each close is a run of the program of its own, a
+// game with effects and music on, its player answering as the calling
+// player does. Half the closes fall at moments spread over the first hands,
+// half while the deck is shuffled (the first or the second shuffle, at
+// offsets spread over its 3.2 s, the table's close box and the shuffle
+// window's own in turn). Prints every close, then p50, p90 and the most, for
+// all closes, those during a shuffle and the others.
+// The window is closed as its close box does (a close event to it); under a
+// real X server with a window manager, --wm has the window manager close it
+// (wmctrl -c). Runs `jobs` programs at once (default 4).
+// For sound files to play, lay them out first (bench/perf/soundfiles.sh
+// BUILD_DIR), and run it with a sound server (tests/support/with-sound-server.sh).
+// Usage: bench_close_time [closes] [last moment ms] [--jobs N] [--wm]
+#include <time.h>
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWindow>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/PokerApp.h"
+#include "common/KeepPlaying.h"
+#include "platform/qt/LazySoundDevice.h"
+#include "platform/qt/QtPlatform.h"
+#include "shell/Defaults.h"
+#include "ui/GameWindows.h"
+
+namespace {
+
+using namespace poker;
+
+double monotonicMs() {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// One run: the game from its start-up, closed `atMs` after it starts, or
+// after the shuffle window comes up for the `shuffle`-th time. Prints the
+// moment of the close on the monotonic clock, for the parent to time the end.
+int closeOnce(QApplication& app, int atMs, int shuffle, bool viaWindowManager, bool onShuffle) {
+  QtPlatform platform(makeProgramSound);
+  QTimer player, closer;
+  return runPokerVora(app, platform, [&](Game& game, ui::GameWindows& windows) {
+    IniciaPadroes(game);
+    game.s.Efeitos = game.s.Musica = true;
+    game.ui.main.Menu.MnuEfeitos.Checked = game.ui.main.Menu.MnuMusica.Checked = true;
+    game.s.Carregando = true;
+    QObject::connect(&player, &QTimer::timeout, [&] {
+      if (game.closed()) return;
+      if (auto answer = bench::answerKeepingTheGame(game)) game.handle(answer);
+      else if (canTakeFocus(game.ui.main.CmdMaisUma))
+        bench::nextHand(game, true, [](bool) {});
+    });
+    player.start(150);
+    closer.setSingleShot(true);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+      if (game.closed()) return;
+      const bool shuffling = windows.shuffle.isVisible();
+      QWidget& target = shuffling && onShuffle ? static_cast<QWidget&>(windows.shuffle)
+                                               : static_cast<QWidget&>(windows.main);
+      std::printf("CLOSE shuffle=%d phase=%s at=%.3f\n", shuffling,
+                  game.s.Jogosessao.trimmed().c_str(), monotonicMs());
+      std::fflush(stdout);
+      if (viaWindowManager)
+        QProcess::startDetached("wmctrl", {"-c", target.windowTitle()});
+      else
+        target.close();
+    });
+    if (shuffle == 0) {
+      closer.start(atMs);
+      return;
+    }
+    const auto draw = game.onRefresh;
+    game.onRefresh = [&, draw, shuffles = 0, was = false]() mutable {
+      if (draw) draw();
+      const bool up = game.ui.shuffle.FrmBarajando.Visible;
+      if (up && !was && ++shuffles == shuffle) closer.start(atMs);
+      was = up;
+    };
+  });
+}
+
+double percentile(std::vector<double> v, double p) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  const auto i = static_cast<std::size_t>(p * static_cast<double>(v.size() - 1) + 0.5);
+  return v[std::min(i, v.size() - 1)];
+}
+
+void summary(const char* what, const std::vector<double>& ms) {
+  if (ms.empty()) return;
+  std::printf("%-22s n=%-3zu p50 %7.1f ms   p90 %7.1f ms   max %7.1f ms\n", what, ms.size(),
+              percentile(ms, 0.5), percentile(ms, 0.9), *std::max_element(ms.begin(), ms.end()));
+}
+
+struct Run {
+  int atMs = 0;
+  int shuffle = 0;  // 0: from the start
+  bool ownBox = false;
+  std::unique_ptr<QTemporaryDir> config;
+  std::unique_ptr<QProcess> process;
+  double ended = -1;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc > 5 && std::strcmp(argv[1], "--one") == 0) {
+    QApplication app(argc, argv);
+    return closeOnce(app, std::atoi(argv[2]), std::atoi(argv[3]), std::strcmp(argv[4], "--wm") == 0,
+                     std::strcmp(argv[5], "--shuffle") == 0);
+  }
+  int closes = 40, lastMs = 30000, jobs = 4;
+  bool wm = false;
+  std::vector<int> numbers;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--wm") == 0) wm = true;
+    else if (std::strcmp(argv[i], "--jobs") == 0 && i + 1 < argc) jobs = std::max(1, std::atoi(argv[++i]));
+    else numbers.push_back(std::atoi(argv[i]));
+  }
+  if (!numbers.empty()) closes = std::max(2, numbers[0]);
+  if (numbers.size() > 1) lastMs = std::max(500, numbers[1]);
+  QCoreApplication app(argc, argv);
+
+  std::vector<Run> runs(static_cast<std::size_t>(closes));
+  const int half = closes / 2;
+  for (int i = 0; i < closes; ++i) {
+    Run& r = runs[static_cast<std::size_t>(i)];
+    if (i < half) {
+      r.atMs = 400 + static_cast<int>(static_cast<long long>(lastMs - 400) * i / std::max(1, half - 1));
+    } else {
+      const int k = i - half;
+      r.shuffle = 1 + k % 2;
+      r.atMs = 3100 * k / std::max(1, closes - half - 1);
+      r.ownBox = k / 2 % 2 == 1;
+    }
+  }
+
+  QEventLoop loop;
+  std::size_t next = 0, done = 0;
+  int running = 0;
+  const auto startNext = [&](auto& self) -> void {
+    while (running < jobs && next < runs.size()) {
+      Run& r = runs[next++];
+      r.config = std::make_unique<QTemporaryDir>();
+      r.process = std::make_unique<QProcess>();
+      QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+      env.insert("XDG_CONFIG_HOME", r.config->path());
+      r.process->setProcessEnvironment(env);
+      r.process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+      QObject::connect(r.process.get(), &QProcess::finished, [&, &r = r, self] {
+        r.ended = monotonicMs();
+        --running;
+        if (++done == runs.size()) loop.quit();
+        else self(self);
+      });
+      r.process->start(QCoreApplication::applicationFilePath(),
+                       {"--one", QString::number(r.atMs), QString::number(r.shuffle),
+                        wm ? "--wm" : "--box", r.ownBox ? "--shuffle" : "--table"});
+      ++running;
+    }
+  };
+  startNext(startNext);
+  loop.exec();
+
+  std::vector<double> all, shuffling, other;
+  for (Run& r : runs) {
+    const QString when = r.shuffle ? QString("%1 ms into shuffle %2").arg(r.atMs).arg(r.shuffle)
+                                   : QString("at %1 ms").arg(r.atMs);
+    const QString out = QString::fromUtf8(r.process->readAllStandardOutput());
+    const auto m = QRegularExpression("CLOSE shuffle=(\\d) phase=(\\S*) at=([0-9.]+)").match(out);
+    if (!m.hasMatch()) {
+      std::printf("close %-26s: the game ended before it (exit %d)\n", qPrintable(when),
+                  r.process->exitCode());
+      continue;
+    }
+    const double took = r.ended - m.captured(3).toDouble();
+    const bool duringShuffle = m.captured(1) == "1";
+    const char* where = !duringShuffle ? "" : r.ownBox ? ", its own close box" : ", the table's";
+    std::printf("close %-26s phase %-2s%s: ended in %7.1f ms (exit %d)\n", qPrintable(when),
+                qPrintable(m.captured(2)), where, took, r.process->exitCode());
+    all.push_back(took);
+    (duringShuffle ? shuffling : other).push_back(took);
+  }
+  std::printf("%d programs at once%s\n", jobs, wm ? ", closed by the window manager" : "");
+  summary("all closes", all);
+  summary("during a shuffle", shuffling);
+  summary("at other moments", other);
+  return 0;
+}
