@@ -25,7 +25,8 @@ HOME=$dir/home XDG_RUNTIME_DIR=$dir/run PULSE_RUNTIME_PATH=$dir/run \
   --use-pid-file=no -n -F "$dir/server.pa" >"$dir/log" 2>&1 </dev/null &
 server=$!
 export PULSE_SERVER=unix:$dir/native
-for _ in $(seq 100); do
+# However loaded the machine, a server starts well within 30 s.
+for _ in $(seq 600); do
   pactl info >/dev/null 2>&1 && break
   sleep 0.05
 done

@@ -4,7 +4,7 @@
 set -uo pipefail
 openbox --sm-disable >/dev/null 2>&1 &
 wm=$!
-for _ in $(seq 200); do
+for _ in $(seq 600); do  # 30 s, however loaded the machine
   wmctrl -m >/dev/null 2>&1 && break
   sleep 0.05
 done

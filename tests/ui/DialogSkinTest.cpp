@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QtTest/QTest>
 
+#include "HangLimit.h"
 #include "SkinFixture.h"
 #include "platform/qt/QtDialogs.h"
 #include "shell/CardBacks.h"
@@ -20,6 +21,9 @@
 
 namespace poker::testing {
 namespace {
+
+// A dialog not active by then never will be.
+const int kActivated = static_cast<int>(hangLimit(std::chrono::seconds(20)).count());
 
 class DialogSkin : public SkinFixture {
  public:
@@ -46,7 +50,7 @@ class DialogSkin : public SkinFixture {
     ui::DialogView& v = window(form);
     at(now() + 100, [&] {
       v.activateWindow();
-      ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &v; }))
+      ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &v; }, kActivated))
           << "the dialog never became the active window";
       QWidget* focus = QApplication::focusWidget();
       keys(focus ? focus : &v);
@@ -589,7 +593,7 @@ TEST_F(DialogSkin, TheChooserTakesADesignAndTheCardRowsShowIt) {
     // window; an activation still on its way (the table's, say) lands first
     // instead of taking the keyboard away halfway.
     v.activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &v; }))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &v; }, kActivated))
         << "the chooser never became the active window";
     auto* row = qobject_cast<ui::ToolbarView*>(v.widgetOf(c.ToolbarCartas[2]));
     ASSERT_NE(row, nullptr);
