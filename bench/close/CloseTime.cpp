@@ -9,7 +9,9 @@
 // all closes, those during a shuffle and the others.
 // The window is closed as its close box does (a close event to it); under a
 // real X server with a window manager, --wm has the window manager close it
-// (wmctrl -c). Runs `jobs` programs at once (default 4).
+// (wmctrl -i -c, by the window's id: the programs share the display). Runs
+// `jobs` programs at once (default 4). A program still running 30 s after
+// its close is told as hung.
 // For sound files to play, lay them out first (bench/perf/soundfiles.sh
 // BUILD_DIR), and run it with a sound server (tests/support/with-sound-server.sh).
 // Usage: bench_close_time [closes] [last moment ms] [--jobs N] [--wm]
@@ -23,11 +25,13 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/PokerApp.h"
@@ -69,13 +73,18 @@ int closeOnce(QApplication& app, int atMs, int shuffle, bool viaWindowManager, b
     QObject::connect(&closer, &QTimer::timeout, [&] {
       if (game.closed()) return;
       const bool shuffling = windows.shuffle.isVisible();
-      QWidget& target = shuffling && onShuffle ? static_cast<QWidget&>(windows.shuffle)
-                                               : static_cast<QWidget&>(windows.main);
-      std::printf("CLOSE shuffle=%d phase=%s at=%.3f\n", shuffling,
+      // Before the table is first shown the shuffle window is the only one.
+      const bool own = shuffling && (onShuffle || !windows.main.isVisible());
+      QWidget& target = own ? static_cast<QWidget&>(windows.shuffle) : static_cast<QWidget&>(windows.main);
+      std::printf("CLOSE shuffle=%d own=%d phase=%s at=%.3f\n", shuffling, own,
                   game.s.Jogosessao.trimmed().c_str(), monotonicMs());
       std::fflush(stdout);
+      std::thread([] {
+        std::this_thread::sleep_for(std::chrono::seconds(30));
+        std::_Exit(6);
+      }).detach();
       if (viaWindowManager)
-        QProcess::startDetached("wmctrl", {"-c", target.windowTitle()});
+        QProcess::startDetached("wmctrl", {"-i", "-c", QString::number(target.winId())});
       else
         target.close();
     });
@@ -181,17 +190,22 @@ int main(int argc, char** argv) {
     const QString when = r.shuffle ? QString("%1 ms into shuffle %2").arg(r.atMs).arg(r.shuffle)
                                    : QString("at %1 ms").arg(r.atMs);
     const QString out = QString::fromUtf8(r.process->readAllStandardOutput());
-    const auto m = QRegularExpression("CLOSE shuffle=(\\d) phase=(\\S*) at=([0-9.]+)").match(out);
+    const auto m = QRegularExpression("CLOSE shuffle=(\\d) own=(\\d) phase=(\\S*) at=([0-9.]+)").match(out);
     if (!m.hasMatch()) {
       std::printf("close %-26s: the game ended before it (exit %d)\n", qPrintable(when),
                   r.process->exitCode());
       continue;
     }
-    const double took = r.ended - m.captured(3).toDouble();
+    const double took = r.ended - m.captured(4).toDouble();
     const bool duringShuffle = m.captured(1) == "1";
-    const char* where = !duringShuffle ? "" : r.ownBox ? ", its own close box" : ", the table's";
+    const char* where = !duringShuffle ? "" : m.captured(2) == "1" ? ", its own close box" : ", the table's";
+    if (r.process->exitCode() == 6) {
+      std::printf("close %-26s phase %-2s%s: HUNG, still running 30 s later\n", qPrintable(when),
+                  qPrintable(m.captured(3)), where);
+      continue;
+    }
     std::printf("close %-26s phase %-2s%s: ended in %7.1f ms (exit %d)\n", qPrintable(when),
-                qPrintable(m.captured(2)), where, took, r.process->exitCode());
+                qPrintable(m.captured(3)), where, took, r.process->exitCode());
     all.push_back(took);
     (duringShuffle ? shuffling : other).push_back(took);
   }
