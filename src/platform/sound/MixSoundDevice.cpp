@@ -43,6 +43,18 @@ std::optional<Stamp> stampOf(const std::string& path) {
   return Stamp{time.time_since_epoch().count(), size};
 }
 
+// The output stream, once open, stays open to the end of the process,
+// playing silence once its device is gone: closing it waits for the sound
+// server's next word, which may take a second or two, and a device ends only
+// when the game does.
+void keepToTheEnd(std::unique_ptr<AudioOutput> output) {
+  if (!output) return;
+  static std::mutex mutex;
+  static auto* kept = new std::vector<std::unique_ptr<AudioOutput>>;
+  std::lock_guard lock(mutex);
+  kept->push_back(std::move(output));
+}
+
 std::shared_ptr<const Clip> decodeWhole(Decoder& d) {
   auto clip = std::make_shared<Clip>();
   const auto most = static_cast<std::size_t>((MixSoundDevice::kKeptSeconds + 1) * kRate);
@@ -99,7 +111,7 @@ void MixSoundDevice::sync() {
 
 Mixer::Voice MixSoundDevice::voice(const std::string& path) {
   const std::optional<Command> c = parseCommand("Play " + path, folder());
-  return c ? mixer_.state(c->key) : Mixer::Voice::None;
+  return c ? mixer_->state(c->key) : Mixer::Voice::None;
 }
 
 int MixSoundDevice::keptFiles() { return keptCount_; }
@@ -120,19 +132,19 @@ void MixSoundDevice::run() {
     }
     for (const Command& c : batch) carryOut(c);
     // The commands sent together take effect together.
-    mixer_.release();
-    mostOpen_ = std::max(mostOpen_.load(), mixer_.voices());
+    mixer_->release();
+    mostOpen_ = std::max(mostOpen_.load(), mixer_->voices());
     {
       std::lock_guard lock(mutex_);
       carried_ += batch.size();
     }
     done_.notify_all();
-    mixer_.reapFinished();
+    mixer_->reapFinished();
     fillStreams();
   }
-  mixer_.removeAll();
-  output_.reset();  // the output's thread ends before the voices go
-  mixer_.reapFinished();
+  mixer_->removeAll();
+  keepToTheEnd(std::move(output_));
+  mixer_->reapFinished();
   feeds_.clear();
   kept_.clear();
   std::lock_guard lock(mutex_);
@@ -143,11 +155,11 @@ void MixSoundDevice::run() {
 void MixSoundDevice::carryOut(const Command& c) {
   switch (c.verb) {
     case Verb::Play:
-      switch (mixer_.state(c.key)) {
+      switch (mixer_->state(c.key)) {
         case Mixer::Voice::Playing:
           return;  // goes on
         case Mixer::Voice::Paused:
-          mixer_.resume(c.key);
+          mixer_->resume(c.key);
           return;
         case Mixer::Voice::None:
           play(c);
@@ -155,14 +167,14 @@ void MixSoundDevice::carryOut(const Command& c) {
       }
       return;
     case Verb::Pause:
-      mixer_.pause(c.key);
+      mixer_->pause(c.key);
       return;
     case Verb::Stop:  // a stopped file plays from its start, as a closed one
     case Verb::Close:
-      mixer_.remove(c.key);
+      mixer_->remove(c.key);
       return;
     case Verb::CloseAll:
-      mixer_.removeAll();
+      mixer_->removeAll();
       return;
   }
 }
@@ -171,7 +183,7 @@ bool MixSoundDevice::outputReady() {
   if (!triedOutput_) {
     triedOutput_ = true;
     auto output = makeOutput_ ? makeOutput_() : nullptr;
-    if (output && output->open([this](float* out, int frames) { mixer_.mix(out, frames); })) {
+    if (output && output->open([mixer = mixer_](float* out, int frames) { mixer->mix(out, frames); })) {
       output_ = std::move(output);
     } else {
       std::fprintf(stderr, "PokerVORA: sem som: nenhuma saída de áudio\n");
@@ -197,7 +209,7 @@ void MixSoundDevice::play(const Command& c) {
   }
   if (kept != kept_.end()) {
     if (!kept->second.clip || !outputReady()) return;  // known not to be a sound
-    mixer_.add(c.key, kept->second.clip);
+    mixer_->add(c.key, kept->second.clip);
     return;
   }
 
@@ -208,7 +220,7 @@ void MixSoundDevice::play(const Command& c) {
     kept_[c.key] = k;
     keptCount_ = static_cast<int>(kept_.size());
     if (!k.clip || !outputReady()) return;
-    mixer_.add(c.key, k.clip);
+    mixer_->add(c.key, k.clip);
     return;
   }
   // A track: decoded as it plays, a little ahead of the output.
@@ -220,7 +232,7 @@ void MixSoundDevice::play(const Command& c) {
   const int got = feed->decoder->read(start.data(), static_cast<int>(kStartFrames));
   feed->stream->push(start.data(), static_cast<std::size_t>(std::max(got, 0)));
   if (got < static_cast<int>(kStartFrames)) feed->stream->endOfFile();
-  mixer_.add(c.key, feed->stream);
+  mixer_->add(c.key, feed->stream);
   feeds_[c.key] = std::move(feed);
 }
 
@@ -233,10 +245,10 @@ void MixSoundDevice::fillStreams() {
       f = feeds_.erase(f);
       continue;
     }
-    for (std::size_t room = mixer_.room(*feed.stream); room > 0;) {
+    for (std::size_t room = mixer_->room(*feed.stream); room > 0;) {
       const int want = static_cast<int>(std::min<std::size_t>(room, 4096));
       const int got = feed.decoder->read(chunk.data(), want);
-      mixer_.push(*feed.stream, chunk.data(), static_cast<std::size_t>(std::max(got, 0)), got < want);
+      mixer_->push(*feed.stream, chunk.data(), static_cast<std::size_t>(std::max(got, 0)), got < want);
       if (got < want) break;
       room -= static_cast<std::size_t>(got);
     }

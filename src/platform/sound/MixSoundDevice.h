@@ -36,9 +36,9 @@ class MixSoundDevice final : public SoundDevice {
  public:
   // Files at most this long are kept whole once decoded; longer ones stream.
   static constexpr double kKeptSeconds = 20.0;
-  // The end of the device waits this long for the sound thread; a sound
-  // library that does not let go then ends the program there and then: the
-  // game has closed, and a close must end the program whatever it does.
+  // The end of the device waits this long for the sound thread; a thread
+  // that does not end then ends the program there and then: the game has
+  // closed, and a close must end the program whatever the sound does.
   static constexpr int kEndMs = 700;
 
   // folders: where the commands' relative paths start; null for the
@@ -60,7 +60,7 @@ class MixSoundDevice final : public SoundDevice {
   // Files kept decoded.
   int keptFiles();
   // Pulls frames from the mix as the output does (tests without an output).
-  void pull(float* out, int frames) { mixer_.mix(out, frames); }
+  void pull(float* out, int frames) { mixer_->mix(out, frames); }
 
  private:
   struct Kept {
@@ -77,7 +77,8 @@ class MixSoundDevice final : public SoundDevice {
 
   Folders* folders_;
   std::function<std::unique_ptr<AudioOutput>()> makeOutput_;
-  Mixer mixer_;
+  // Shared with the output, which may outlive the device (see run()).
+  std::shared_ptr<Mixer> mixer_ = std::make_shared<Mixer>();
 
   std::mutex mutex_;  // guards the inbox and the counts below
   std::condition_variable wake_;
