@@ -34,9 +34,13 @@ DialogView::DialogView(Game& game, Art& art, Form& form, const char* name,
       form_(form),
       onUnload_(std::move(onUnload)),
       over_(over),
+      guard_(this, over),
       binder_(this) {
   setObjectName(QString::fromLatin1(name));
-  setWindowModality(Qt::ApplicationModal);
+  // Modal to the player, not in Qt's sense: Qt drops a close that the
+  // window system sends to a window a modal one blocks, and the table's
+  // close box must end the game at any moment. The guard keeps the table's
+  // input away instead.
   QPalette pal = palette();
   pal.setColor(QPalette::Window, kTableColour);
   pal.setColor(QPalette::WindowText, kCream);
@@ -157,9 +161,11 @@ void DialogView::render() {
       winId();
       if (windowHandle() && over_->windowHandle()) windowHandle()->setTransientParent(over_->windowHandle());
     }
+    guard_.up();
     QWidget::show();
     activateWindow();
   } else if (!show && isVisible()) {
+    guard_.down();
     hide();
     if (over_ && over_->isVisible() && !game_.closed()) over_->activateWindow();
   }

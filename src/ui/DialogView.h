@@ -13,6 +13,7 @@
 #include "state/Game.h"
 #include "ui/Binder.h"
 #include "ui/DialogTextBox.h"
+#include "ui/TableGuard.h"
 #include "ui/Widgets.h"
 #include "ui/art/Art.h"
 
@@ -62,6 +63,7 @@ class DialogView : public QWidget {
   Form& form_;
   std::function<void()> onUnload_;
   QWidget* over_;
+  TableGuard guard_;
   ScreenBinder binder_;
   std::vector<QRect> rules_;  // twips
   std::function<void()> enterStep_;

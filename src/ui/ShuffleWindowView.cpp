@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
-#include <QTimer>
 #include <QWindow>
 
 #include "table/Closing.h"
@@ -18,12 +17,11 @@ ShuffleWindowView::ShuffleWindowView(Game& game, QWidget* over)
                            Qt::WindowCloseButtonHint),
       game_(game),
       over_(over),
+      guard_(this, over),
       art_(devicePixelRatioF()) {
   setObjectName(QStringLiteral("FrmBarajando"));
-  // Not modal in Qt's sense: Qt drops a close that the window system sends
-  // to a window blocked by a modal one, and the table's close box must end
-  // the game at any moment. The window keeps the table's input away itself
-  // (eventFilter).
+  // Not modal in Qt's sense, so that any close ends the game: the guard
+  // keeps the table's input away instead.
   ShuffleWindow& w = game_.ui.shuffle;
   setFixedSize(px(w.FrmBarajando.Width - kFrameWidth), px(w.FrmBarajando.Height - kFrameHeight));
   for (int i = 0; i < 3; ++i) {
@@ -73,7 +71,7 @@ void ShuffleWindowView::render() {
       winId();
       windowHandle()->setTransientParent(over_->windowHandle());
     }
-    qApp->installEventFilter(this);
+    guard_.up();
     QWidget::show();
     // The caption is the first text the game draws, and the first text
     // loads the font configuration and the list of fonts, which takes longer
@@ -92,7 +90,7 @@ void ShuffleWindowView::render() {
       });
     }
   } else if (!show && isVisible()) {
-    qApp->removeEventFilter(this);
+    guard_.down();
     hide();
     // The keys go back to the table, with or without a window manager to
     // hand them over.
@@ -108,34 +106,6 @@ void ShuffleWindowView::closeEvent(QCloseEvent* e) {
   if (game_.ui.shuffle.FrmBarajando.Visible && !game_.closed())
     game_.handle([this] { closeMainWindow(game_); });
   e->accept();
-}
-
-bool ShuffleWindowView::eventFilter(QObject* watched, QEvent* e) {
-  if (!isVisible() || !over_) return false;
-  const bool table = watched == over_ || watched == over_->windowHandle() ||
-                     (watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == over_);
-  if (!table) return false;
-  // The table brought to the front hands the keys back to the shuffle.
-  if (e->type() == QEvent::WindowActivate && watched == over_) {
-    QTimer::singleShot(0, this, [this] {
-      if (!isVisible()) return;
-      raise();
-      activateWindow();
-    });
-    return false;
-  }
-  // The table takes no input while the deck is shuffled; closes go through.
-  switch (e->type()) {
-    case QEvent::Leave:
-    case QEvent::DragEnter:
-    case QEvent::DragMove:
-    case QEvent::DragLeave:
-    case QEvent::Drop:
-    case QEvent::Shortcut:
-      return true;
-    default:
-      return e->isInputEvent();
-  }
 }
 
 void ShuffleWindowView::paintEvent(QPaintEvent*) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "state/Game.h"
+#include "ui/TableGuard.h"
 #include "ui/Widgets.h"
 #include "ui/art/Art.h"
 
@@ -23,12 +24,12 @@ class ShuffleWindowView : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
-  bool eventFilter(QObject* watched, QEvent* e) override;
   void paintEvent(QPaintEvent*) override;
 
  private:
   Game& game_;
   QWidget* over_;
+  TableGuard guard_;
   Art art_;
   std::array<PictureView*, 3> piles_{};
   QLabel* label_ = nullptr;

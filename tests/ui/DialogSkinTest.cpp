@@ -1,5 +1,6 @@
-// The dialogs through the real widgets: each a modal window of its own that
-// its menu item opens and its close box closes; buttons, text boxes and the
+// The dialogs through the real widgets: each a window of its own over the
+// table, which takes no input while it is up, that its menu item opens and
+// its close box closes; buttons, text boxes and the
 // card-back chooser reach their handlers.
 #include <gtest/gtest.h>
 
@@ -32,14 +33,30 @@ class DialogSkin : public SkinFixture {
   void openAndClose(void (*menuHandler)(Game&), const Form& form,
                     const std::function<void(ui::DialogView&)>& inside = {}) {
     ui::DialogView& v = window(form);
+    // Sees what reaches the table, behind whatever keeps input from it.
+    struct Seen : QObject {
+      explicit Seen(QWidget& table) : table(table) {}
+      bool eventFilter(QObject* to, QEvent* e) override {
+        const auto* w = qobject_cast<QWidget*>(to);
+        if (w && w->window() == &table)
+          input = input || e->type() == QEvent::MouseButtonPress || e->type() == QEvent::KeyPress;
+        return false;
+      }
+      QWidget& table;
+      bool input = false;
+    } seen(view());
+    qApp->installEventFilter(&seen);
     at(now() + 100, [&] {
       shown = v.isVisible();
-      modal = QApplication::activeModalWidget() == &v;
+      QTest::mouseClick(view().windowHandle(), Qt::LeftButton, {}, QPoint(5, 5));
+      QTest::keyClick(view().windowHandle(), Qt::Key_Tab);
+      tableTakesNoInput = !seen.input;
       title = v.windowTitle().toStdString();
       if (inside) inside(v);
       v.close();
     });
     game.handle([&] { menuHandler(game); });
+    qApp->removeEventFilter(&seen);
   }
   // Runs a menu handler; while its window is up, does `keys` as a keyboard
   // player would, to whatever has the focus once the window is active. The
@@ -67,7 +84,7 @@ class DialogSkin : public SkinFixture {
   }
 
   bool shown = false;
-  bool modal = false;
+  bool tableTakesNoInput = false;
   bool leftOpen = false;
   std::string title;
 };
@@ -92,12 +109,12 @@ const DialogCase kDialogs[] = {
 
 class EveryDialog : public DialogSkin, public ::testing::WithParamInterface<DialogCase> {};
 
-TEST_P(EveryDialog, IsAModalWindowThatItsCloseBoxCloses) {
+TEST_P(EveryDialog, KeepsTheTablesInputAwayAndItsCloseBoxClosesIt) {
   const Form& form = GetParam().form(dialogs());
   ui::DialogView& v = window(form);
   openAndClose(GetParam().menuHandler, form);
   EXPECT_TRUE(shown);
-  EXPECT_TRUE(modal);
+  EXPECT_TRUE(tableTakesNoInput);
   EXPECT_EQ(title, form.Caption);
   EXPECT_EQ(v.size(), QSize(ui::px(form.Width - kFrameWidth), ui::px(form.Height - kFrameHeight)));
   // The closing handler ran and the modal wait returned.

@@ -1,9 +1,10 @@
 // The real program in a real X server with a window manager: while the
-// shuffle window is up, the window manager closes a window as a player
-// would, and the program must end with the seed stored.
+// shuffle window or a setting's window is up, the window manager closes a
+// window as a player would, and the program must end with the seed stored.
 //   close_by_window_manager <when> <how> [delay ms]
 //     when: start-up (the first shuffle, before the table is ever shown)
 //           next-hand (the shuffle after a fold and "&Mais UMA")
+//           dialog (between hands, a setting's window open: how is table)
 //     how:  table   (wmctrl -c on the table's title)
 //           shuffle (wmctrl -c on the shuffle window's title: its close box)
 //           alt-f4  (Alt+F4 to the window that holds the keys)
@@ -26,6 +27,7 @@
 #include "HangLimit.h"
 #include "app/PokerApp.h"
 #include "hand/EndButtons.h"
+#include "shell/SettingDialogs.h"
 #include "platform/qt/LazySoundDevice.h"
 #include "platform/qt/QtPlatform.h"
 #include "state/Focus.h"
@@ -73,6 +75,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const bool atStartUp = std::strcmp(argv[1], "start-up") == 0;
+  const bool overADialog = std::strcmp(argv[1], "dialog") == 0;
   const std::string how = argv[2];
   const int delayMs = argc > 3 ? std::atoi(argv[3]) : 300;
   QTemporaryDir config;
@@ -83,7 +86,9 @@ int main(int argc, char** argv) {
   bool tableShown = false;
   bool sent = false;
   int shuffles = 0;
-  const int target = atStartUp ? 1 : 2;
+  const int target = atStartUp ? 1 : overADialog ? 99 : 2;
+  bool dialogOpened = false;
+  bool dialogUp = false;
   std::unique_ptr<CloseWatch> watch;
   QTimer player;
   const int code = runPokerVora(app, platform, [&](Game& game, ui::GameWindows& windows) {
@@ -117,12 +122,36 @@ int main(int argc, char** argv) {
       }
       wasShuffling = up;
     };
-    // The player folds his first hand and asks for the next one.
+    // The player folds his first hand and asks for the next one, or opens
+    // a setting's window between hands, over which the table is closed.
     QObject::connect(&player, &QTimer::timeout, [&] {
-      if (game.closed() || shuffles >= target) return;
+      if (game.closed() || shuffles >= target || dialogOpened) return;
       MainWindow& w = game.ui.main;
-      if (canTakeFocus(w.CmdSair[0])) game.handle([&] { CmdSair_Click(game, 0); });
-      else if (canTakeFocus(w.CmdMaisUma)) game.handle([&] { CmdMaisUma_Click(game); });
+      if (canTakeFocus(w.CmdSair[0])) {
+        game.handle([&] { CmdSair_Click(game, 0); });
+      } else if (canTakeFocus(w.CmdMaisUma) && overADialog) {
+        dialogOpened = true;
+        auto* wait = new QTimer(&windows.main);
+        QObject::connect(wait, &QTimer::timeout, [&, wait] {
+          QWidget* dialog = nullptr;
+          for (QWidget* t : QApplication::topLevelWidgets())
+            if (t != &windows.main && t != &windows.shuffle && t->isVisible() && t->windowHandle() &&
+                t->windowHandle()->isExposed() && t->objectName().startsWith("Frm"))
+              dialog = t;
+          if (!dialog) return;
+          wait->stop();
+          dialogUp = true;
+          QTimer::singleShot(delayMs, &windows.main, [&] {
+            sent = true;
+            endIfHung();
+            QProcess::startDetached("wmctrl", {"-c", QStringLiteral("PokerVORA - Jogo")});
+          });
+        });
+        wait->start(20);
+        game.handle([&] { MnuNroCartas_Click(game); });  // returns when the window goes
+      } else if (canTakeFocus(w.CmdMaisUma)) {
+        game.handle([&] { CmdMaisUma_Click(game); });
+      }
     });
     player.start(100);
   });
@@ -134,7 +163,7 @@ int main(int argc, char** argv) {
   std::printf("close sent=%d reached=%s during-shuffle=%d table-shown=%d exit=%d seed-stored=%d\n",
               sent, watch->reached.c_str(), watch->shuffling, tableShown, code, stored);
   const std::string expected = how == "table" ? "table" : "shuffle";
-  const bool ok = sent && watch->reached == expected && watch->shuffling && code == 0 && stored &&
-                  (!atStartUp || !tableShown);
+  const bool ok = sent && watch->reached == expected && watch->shuffling != overADialog &&
+                  code == 0 && stored && (!atStartUp || !tableShown) && dialogUp == overADialog;
   return ok ? 0 : 1;
 }

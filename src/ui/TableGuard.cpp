@@ -1,0 +1,51 @@
+#include "ui/TableGuard.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+namespace poker::ui {
+
+TableGuard::TableGuard(QWidget* window, QWidget* table) : window_(window), table_(table) {}
+
+void TableGuard::up() {
+  if (up_) return;
+  up_ = true;
+  qApp->installEventFilter(this);
+}
+
+void TableGuard::down() {
+  if (!up_) return;
+  up_ = false;
+  qApp->removeEventFilter(this);
+}
+
+bool TableGuard::eventFilter(QObject* watched, QEvent* e) {
+  if (!up_ || !table_ || !window_->isVisible()) return false;
+  const bool table = watched == table_ || watched == table_->windowHandle() ||
+                     (watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == table_);
+  if (!table) return false;
+  if (e->type() == QEvent::WindowActivate && watched == table_) {
+    QTimer::singleShot(0, window_, [w = window_] {
+      if (!w->isVisible()) return;
+      w->raise();
+      w->activateWindow();
+    });
+    return false;
+  }
+  switch (e->type()) {
+    case QEvent::Leave:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::DragLeave:
+    case QEvent::Drop:
+    case QEvent::Shortcut:
+      return true;
+    default:
+      return e->isInputEvent();
+  }
+}
+
+}  // namespace poker::ui
