@@ -224,14 +224,20 @@ HeardReport checkHeard(const std::vector<Command>& commands, const std::vector<T
     ++report.heard;
     ++tally.second;
     report.onsetMs.push_back(found->fromMs - p.atMs);
-    // Started from its beginning: the first tone sounds for as long as it was written.
+    // Started from its beginning: the second tone comes no sooner after the
+    // onset than the first was written to last. (A gap in the first tone
+    // alone is the output running dry on a busy machine, not a skip.)
     const ToneSpan& first = p.file->tones.front();
     const double firstMs = (first.toS - first.fromS) * 1000;
     const bool fromStart = p.fromS * 1000 < o.shortStartMs && p.file->tones.size() > 1;
-    const double heardFor = found->toMs - found->fromMs;
     const double lasts = std::min(p.endedMs < 0 ? recordingEnd : p.endedMs, nextPlay(p.file, p.atMs));
-    if (fromStart && foundHz == first.hz && found->fromMs + firstMs < lasts &&
-        heardFor < firstMs - o.shortStartMs) {
+    double secondAt = -1;
+    if (p.file->tones.size() > 1)
+      for (const Interval& i : traceOf(p.file->tones[1].hz).sounding)
+        if (i.fromMs >= found->fromMs && i.fromMs < lasts && (secondAt < 0 || i.fromMs < secondAt))
+          secondAt = i.fromMs;
+    const double heardFor = (secondAt < 0 ? found->toMs : secondAt) - found->fromMs;
+    if (fromStart && foundHz == first.hz && secondAt >= 0 && heardFor < firstMs - o.shortStartMs) {
       ++report.skippedIn;
       miss(c, "started past its beginning: its first tone lasted " + describe(heardFor) + " of " +
                   describe(firstMs));
