@@ -7,9 +7,8 @@
 set -uo pipefail
 dir=$(mktemp -d "${TMPDIR:-/tmp}/pokervora-sound-XXXXXX")
 chmod 755 "$dir"  # a test may run a game as another user
-server= keeper=
+server=
 finish() {
-  [[ -n $keeper ]] && kill "$keeper" 2>/dev/null && wait "$keeper" 2>/dev/null
   [[ -n $server ]] && kill "$server" 2>/dev/null && wait "$server" 2>/dev/null
   rm -rf "$dir"
 }
@@ -36,10 +35,4 @@ if ! pactl info >/dev/null 2>&1; then
   cat "$dir/log" >&2
   exit 1
 fi
-# A null output idles in blocks of two seconds while no stream plays, and a
-# stream that starts waits for the block's end (and a stream that closes, for
-# the server's next word): a silent stream kept playing holds the output at a
-# sound card's pace, as a player's server runs.
-pacat -p --raw --format=s16le --rate=44100 --channels=2 --latency-msec=20 </dev/zero >/dev/null 2>&1 &
-keeper=$!
 "$@"

@@ -236,6 +236,13 @@ void MixSoundDevice::play(const Command& c) {
   feeds_[c.key] = std::move(feed);
 }
 
+bool MixSoundDevice::commandsWaiting() {
+  std::lock_guard lock(mutex_);
+  return ending_ || !inbox_.empty();
+}
+
+// A chunk at a time, giving way to commands: a track's two seconds ahead
+// take a while to decode, and a play must not wait for them.
 void MixSoundDevice::fillStreams() {
   std::vector<std::int16_t> chunk(4096 * kChannels);
   for (auto f = feeds_.begin(); f != feeds_.end();) {
@@ -245,7 +252,7 @@ void MixSoundDevice::fillStreams() {
       f = feeds_.erase(f);
       continue;
     }
-    for (std::size_t room = mixer_->room(*feed.stream); room > 0;) {
+    for (std::size_t room = mixer_->room(*feed.stream); room > 0 && !commandsWaiting();) {
       const int want = static_cast<int>(std::min<std::size_t>(room, 4096));
       const int got = feed.decoder->read(chunk.data(), want);
       mixer_->push(*feed.stream, chunk.data(), static_cast<std::size_t>(std::max(got, 0)), got < want);

@@ -74,6 +74,7 @@ class MixSoundDevice final : public SoundDevice {
   void play(const Command& c);
   bool outputReady();
   void fillStreams();
+  bool commandsWaiting();
 
   Folders* folders_;
   std::function<std::unique_ptr<AudioOutput>()> makeOutput_;

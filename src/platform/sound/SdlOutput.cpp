@@ -8,7 +8,8 @@ namespace poker::sound {
 
 namespace {
 
-// About 12 ms a period: a play is heard within a couple of periods.
+// About 12 ms of samples ahead of the server: a play is heard within a
+// couple of periods.
 constexpr int kPeriodFrames = 512;
 
 // SDL falls back to ALSA where no sound server answers, and ALSA's library

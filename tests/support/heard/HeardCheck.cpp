@@ -224,6 +224,13 @@ HeardReport checkHeard(const std::vector<Command>& commands, const std::vector<T
     ++report.heard;
     ++tally.second;
     report.onsetMs.push_back(found->fromMs - p.atMs);
+    {
+      char at[32];
+      std::snprintf(at, sizeof at, "%10.3f s  ", (c.atMs - report.firstMs) / 1000);
+      report.latest.emplace_back(found->fromMs - p.atMs, at + c.text);
+      std::sort(report.latest.rbegin(), report.latest.rend());
+      if (report.latest.size() > 3) report.latest.pop_back();
+    }
     // Started from its beginning: the second tone comes no sooner after the
     // onset than the first was written to last. (A gap in the first tone
     // alone is the output running dry on a busy machine, not a skip.)
@@ -285,6 +292,10 @@ std::string HeardReport::summary(std::size_t listed) const {
   std::snprintf(b, sizeof b, "onset ms after the command: p50 %.1f p99 %.1f max %.1f (%zu heard)\n",
                 percentile(onsetMs, 0.5), percentile(onsetMs, 0.99), percentile(onsetMs, 1), onsetMs.size());
   out += b;
+  for (const auto& [ms, what] : latest) {
+    std::snprintf(b, sizeof b, "  late: %6.1f ms  at %s\n", ms, what.c_str());
+    out += b;
+  }
   std::snprintf(b, sizeof b,
                 "stops of sounding files %d, sounding at their stop %d: silent after p50 %.1f p99 "
                 "%.1f max %.1f ms; still sounding > limit after their stop: %d\n",

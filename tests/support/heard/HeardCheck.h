@@ -59,6 +59,8 @@ struct HeardReport {
   int atItsEnd = 0;             // sent as the file ended: left out
   int skippedIn = 0;            // heard, but its first tone cut short: started past its beginning
   std::vector<double> onsetMs;  // of the plays heard, from the command
+  // The latest onsets, with when their command was sent and what it said.
+  std::vector<std::pair<double, std::string>> latest;
   int stops = 0;                // of files that were to be sounding
   int stoppedSounding = 0;      // of those, the ones sounding at their stop
   std::vector<double> stopMs;   // of those, until silence
