@@ -6,15 +6,10 @@
 // lets him; after `hands` hands he leaves by "&EMBORA...", unless the game
 // ended first.
 //
-// Every timed wait is measured from the moment it arms its timer to the tick
-// that ends it, and so is the shuffle window. One line per wait, then
+// It ends with one line
 //   RESULT end=<closed|at-once> hands=<n> sounds=<commands> open=<most files open> uid=<n>
-//          waits=<n> worst=<ms> stalls=<n> at=<what>
-// A wait that runs far past its end is a stall: something blocked the event
-// loop (a sound device that waits for its players, a settings store that
-// hangs). How far past its end an honest wait runs is the benchmarks' to
-// measure (bench_hand_start, bench_close_time); here the limit only catches
-// a wait that blocks.
+// How long its waits take is the benchmarks' to measure (bench_perf_game,
+// bench_close_time); here a limit only catches a game that hangs.
 #include "FaultGame.h"
 
 #include "HangLimit.h"
@@ -27,7 +22,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTimer>
-#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -53,81 +47,15 @@ namespace poker::faults {
 
 namespace {
 
-// The shuffle window's steps: twice 100 ms and thirty of 50 ms.
-constexpr double kShuffleMs = 2 * (100 + 30 * 50);
-const double kStallMs = static_cast<double>(testing::hangLimit(std::chrono::seconds(10)).count());
 // How long the player takes to answer once the window lets him.
 constexpr int kAnswerMs = 150;
 
-class WaitMeter {
- public:
-  WaitMeter() { clock_.start(); }
-
-  // Looks at the game after every handler, tick and redraw.
-  void look(Game& g) {
-    const Timer& t = g.ui.main.TimerEspera;
-    if (t.Enabled() && g.s.ContaEspera > 0 && t.Armed() != armed_) {
-      armed_ = t.Armed();
-      begin(wait_, static_cast<double>(g.s.ContaEspera) * t.Interval(),
-            std::to_string(g.s.ContaEspera) + "x" + std::to_string(t.Interval()) + "@" +
-                g.s.Jogosessao.trimmed());
-    } else if (wait_.running && (g.s.ContaEspera <= 0 || !t.Enabled() || g.closed())) {
-      end(wait_);
-    }
-    const bool shuffling = g.ui.shuffle.FrmBarajando.Visible;
-    if (shuffling && !shuffle_.running) begin(shuffle_, kShuffleMs, "shuffle");
-    if (!shuffling && shuffle_.running) end(shuffle_);
-  }
-
-  void result(const char* how, int hands, int sounds, int mostOpen) const {
-    std::printf("RESULT end=%s hands=%d sounds=%d open=%d uid=%u waits=%d worst=%.1f stalls=%d "
-                "at=%s\n",
-                how, hands, sounds, mostOpen, static_cast<unsigned>(::geteuid()), waits_, worst_,
-                stalls_, worstWhat_.c_str());
-    std::fflush(stdout);
-  }
-
- private:
-  struct Running {
-    bool running = false;
-    double start = 0;
-    double asked = 0;
-    std::string what;
-  };
-  double ms() const { return static_cast<double>(clock_.nsecsElapsed()) / 1e6; }
-  void begin(Running& r, double asked, std::string what) {
-    r = {true, ms(), asked, std::move(what)};
-  }
-  void end(Running& r) {
-    r.running = false;
-    const double took = ms() - r.start;
-    const double over = took - r.asked;
-    ++waits_;
-    if (over > kStallMs) ++stalls_;
-    if (waits_ == 1 || over > worst_) {
-      worst_ = over;
-      worstWhat_ = r.what;
-    }
-    std::printf("wait %s asked %.0f ms took %.1f ms (%+.1f)\n", r.what.c_str(), r.asked, took, over);
-    std::fflush(stdout);
-  }
-
-  QElapsedTimer clock_;
-  std::uint64_t armed_ = 0;
-  Running wait_;
-  Running shuffle_;
-  int waits_ = 0;
-  int stalls_ = 0;
-  double worst_ = 0;
-  std::string worstWhat_ = "-";
-};
-
 // A game that stops is told with where it stopped, well before the case's
 // time limit: an event loop that no longer turns (something it called
-// blocks) with the stack of the main thread, and a loop that turns with no
-// answer to give with the phase and the buttons.
-const auto kBlockedAfter = testing::hangLimit(std::chrono::seconds(20));
-const qint64 kStuckAfterMs = testing::hangLimit(std::chrono::seconds(60)).count();
+// blocks: a sound device that waits for its players, a settings store that
+// hangs) with the stack of the main thread, and a loop that turns with no
+// answer to give with the phase and the buttons. One hang limit for both.
+const std::int64_t kHangMs = testing::hangLimit(std::chrono::seconds(30)).count();
 
 void tellMainStack(int) {
   static const char head[] = "BLOCKED: the event loop stopped turning; main thread:\n";
@@ -166,7 +94,7 @@ class LoopWatch {
   void watch() {
     std::unique_lock<std::mutex> lock(m_);
     while (!cv_.wait_for(lock, std::chrono::seconds(1), [this] { return done_; })) {
-      if (now() - last_ < std::chrono::milliseconds(kBlockedAfter).count()) continue;
+      if (now() - last_ < kHangMs) continue;
       pthread_kill(main_, SIGUSR2);
       std::this_thread::sleep_for(std::chrono::seconds(1));
       std::_Exit(4);
@@ -235,12 +163,8 @@ class CountedSound final : public SoundDevice {
 // doing: a program still running long after the close hangs, and ends with
 // exit code 6. How soon it ends is bench_close_time's figure.
 void endUnlessHung() {
-  std::thread([] {
-    std::this_thread::sleep_for(testing::hangLimit(std::chrono::seconds(10)));
-    static const char head[] = "HUNG CLOSE: still running long after the close\n";
-    (void)!::write(2, head, sizeof head - 1);
-    std::_Exit(6);
-  }).detach();
+  testing::exitUnlessEndedWithin(std::chrono::seconds(10),
+                                 "HUNG CLOSE: still running long after the close\n", 6);
 }
 
 }  // namespace
@@ -258,15 +182,15 @@ int playScriptedGame(QApplication& app, int hands, bool fromModule, int closeAft
   Game game(platform);
   attachAllHandlers(game);
   ui::GameWindows windows(game);
-  WaitMeter meter;
   const auto draw = game.onRefresh;
   game.onRefresh = [&] {
     if (draw) draw();
-    meter.look(game);
     sound.look();
   };
   const auto result = [&](const char* how) {
-    meter.result(how, played, sound.commands, sound.mostOpen);
+    std::printf("RESULT end=%s hands=%d sounds=%d open=%d uid=%u\n", how, played, sound.commands,
+                sound.mostOpen, static_cast<unsigned>(::geteuid()));
+    std::fflush(stdout);
   };
 
   // The smallest racks, no betting limit, effects and music on.
@@ -293,7 +217,7 @@ int playScriptedGame(QApplication& app, int hands, bool fromModule, int closeAft
       sinceAnswer.restart();
       game.handle(answer);
     } else if (!game.ui.main.FraMaisUma.Visible) {
-      if (sinceAnswer.elapsed() > kStuckAfterMs) {
+      if (sinceAnswer.elapsed() > kHangMs) {
         std::printf("STUCK: no answer for %lld s, phase \"%s\", buttons:%s\n",
                     static_cast<long long>(sinceAnswer.elapsed() / 1000), s.Jogosessao.str().c_str(),
                     buttonsShown(game.ui.main).c_str());

@@ -5,7 +5,7 @@ class QApplication;
 namespace poker::faults {
 
 // A whole scripted game on the program's own platform, with sound effects
-// and music on; prints each wait it measured and a RESULT line. Returns the
+// and music on; prints a RESULT line. Returns the
 // program's exit code.
 // fromModule: the sound device as the program loads it, from its module
 // beside the program on the first sound, instead of linked in.

@@ -59,12 +59,7 @@ class CloseWatch : public QObject {
 
 // Ends the process when the program is still running long after the close.
 void endIfHung() {
-  std::thread([] {
-    std::this_thread::sleep_for(testing::hangLimit(std::chrono::seconds(10)));
-    static const char head[] = "HUNG: still running long after the close\n";
-    (void)!::write(2, head, sizeof head - 1);
-    std::_Exit(6);
-  }).detach();
+  testing::exitUnlessEndedWithin(std::chrono::seconds(10), "HUNG: still running long after the close\n", 6);
 }
 
 }  // namespace
