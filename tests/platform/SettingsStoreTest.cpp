@@ -76,7 +76,9 @@ TEST(SettingsStore, KeepsTheSeedInTheUsersConfigFolder) {
     store.write("Dovrel", "Ramdomize", "Seed", "0,6484358");
     EXPECT_EQ(store.read("Dovrel", "Ramdomize", "Seed"), "0,6484358");
     EXPECT_TRUE(QFile::exists(root.path() + c.file));
-    if (relative) EXPECT_FALSE(QFileInfo::exists(root.path() + "/" + c.configHome));
+    if (relative) {
+      EXPECT_FALSE(QFileInfo::exists(root.path() + "/" + c.configHome));
+    }
     QDir::setCurrent(previous);
   }
 }
@@ -107,6 +109,16 @@ const auto kHangLimit = testing::hangLimit(std::chrono::seconds(20));
 
 std::string storeFileIn(const QTemporaryDir& home) {
   return home.path().toStdString() + "/Dovrel/Dovrel.conf";
+}
+
+// The store's file under `home`, holding a seed of 0.25.
+std::string storeWithASeed(const QTemporaryDir& home) {
+  EXPECT_TRUE(QDir(home.path()).mkpath("Dovrel"));
+  const std::string file = storeFileIn(home);
+  QFile conf(QString::fromStdString(file));
+  EXPECT_TRUE(conf.open(QIODevice::WriteOnly));
+  conf.write("[Ramdomize]\nSeed=0.25\n");
+  return file;
 }
 
 // Something that is not a regular file in the file's place is never opened,
@@ -148,12 +160,7 @@ TEST(SettingsStore, LeavesAnythingButARegularFileAlone) {
 TEST(SettingsStore, WritesNothingThroughALockThatIsNotARegularFile) {
   QTemporaryDir home;
   ASSERT_TRUE(home.isValid());
-  ASSERT_TRUE(QDir(home.path()).mkpath("Dovrel"));
-  const std::string file = storeFileIn(home);
-  QFile conf(QString::fromStdString(file));
-  ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
-  conf.write("[Ramdomize]\nSeed=0.25\n");
-  conf.close();
+  const std::string file = storeWithASeed(home);
   const QString lock = QString::fromStdString(file) + ".lock";
   ASSERT_EQ(::mkfifo(QFile::encodeName(lock).constData(), 0600), 0);
   const testing::PathState before = testing::stateOf(lock);
@@ -291,14 +298,9 @@ TEST(SettingsStore, GivesUpOnALockThatALiveProcessHolds) {
     SCOPED_TRACE(c.what);
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
-    ASSERT_TRUE(QDir(home.path()).mkpath("Dovrel"));
-    const std::string file = storeFileIn(home);
-    QFile conf(QString::fromStdString(file));
-    ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
-    conf.write("[Ramdomize]\nSeed=0.25\n");
-    conf.close();
+    const std::string file = storeWithASeed(home);
     // A lock as a writer leaves it, naming this process, kept as a plain file.
-    const QString lock = conf.fileName() + ".lock";
+    const QString lock = QString::fromStdString(file) + ".lock";
     QByteArray naming;
     {
       QLockFile writer(lock);

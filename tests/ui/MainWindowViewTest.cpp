@@ -114,14 +114,23 @@ namespace {
 
 // The shuffle window on the real event loop: it opens, runs its two passes
 // and closes by itself, and the shuffle goes on.
+// The game's windows on the real event loop, before its first hand.
+struct RealTable {
+  RealTable() : game(platform) {
+    attachHandlers(game);
+    IniciaPadroes(game);
+    MontaBaralho(game);
+    windowsMade = std::make_unique<ui::GameWindows>(game);
+  }
+  QtPlatform platform{std::make_unique<RecordingSoundDevice>()};
+  Game game;
+  std::unique_ptr<ui::GameWindows> windowsMade;
+};
+
 TEST(RealShuffleWindow, OpensAndClosesByItself) {
-  QtPlatform platform(std::make_unique<RecordingSoundDevice>());
-  Game game(platform);
-  attachHandlers(game);
-  IniciaPadroes(game);
-  MontaBaralho(game);
-  ui::GameWindows windows(game);
-  ui::ShuffleWindowView& shuffle = windows.shuffle;
+  RealTable t;
+  Game& game = t.game;
+  ui::ShuffleWindowView& shuffle = t.windowsMade->shuffle;
   bool shownDuring = false;
   QTimer::singleShot(1000, &shuffle, [&] { shownDuring = shuffle.isVisible(); });
   QElapsedTimer clock;
@@ -138,12 +147,9 @@ TEST(RealShuffleWindow, OpensAndClosesByItself) {
 // window system delivers them to its window); they reach it again once the
 // shuffle window has gone.
 TEST(RealShuffleWindow, TheTableTakesNoInputUntilTheShuffleEnds) {
-  QtPlatform platform(std::make_unique<RecordingSoundDevice>());
-  Game game(platform);
-  attachHandlers(game);
-  IniciaPadroes(game);
-  MontaBaralho(game);
-  ui::GameWindows windows(game);
+  RealTable t;
+  Game& game = t.game;
+  ui::GameWindows& windows = *t.windowsMade;
   game.ui.main.Frm_Principal.Visible = true;
   game.refresh();
   ui::MainWindowView& table = windows.main;
