@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "HangLimit.h"
 #include "HeardCheck.h"
 #include "MonitorRecorder.h"
 #include "Tones.h"
@@ -23,12 +24,6 @@
 
 namespace poker::heard {
 namespace {
-
-#ifdef POKER_HEARD_SANITIZED
-constexpr double kSlower = 3;
-#else
-constexpr double kSlower = 1;
-#endif
 
 constexpr double kTrackSeconds = 8;
 
@@ -113,8 +108,8 @@ TEST(Heard, EveryPlayIsHeardAndEveryStopSilences) {
     device->execute(step.command);
   }
   CheckOptions options;
-  options.onsetLimitMs *= kSlower;
-  options.stopLimitMs *= kSlower;
+  options.onsetLimitMs *= poker::testing::kSanitizerSlowdown;
+  options.stopLimitMs *= poker::testing::kSanitizerSlowdown;
   waitUntil(sent.back().atMs + options.stopLimitMs + 500);
   const Recording recording = recorder.stop();
 
