@@ -64,6 +64,7 @@ class GatedSound final : public poker::SoundDevice {
     }
     device_->execute(command);
   }
+  void prepare() override { device_->prepare(); }
   bool muted = false;
 
  private:

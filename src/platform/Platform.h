@@ -76,6 +76,9 @@ class SoundDevice {
  public:
   virtual ~SoundDevice() = default;
   virtual void execute(const std::string& command) = 0;
+  // Sound was turned on, so plays may follow: a device that takes a while
+  // before it can sound at all may start getting ready. Plays nothing.
+  virtual void prepare() {}
 };
 
 // The process's folders, for the relative paths of the sound commands.

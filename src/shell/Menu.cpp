@@ -73,6 +73,7 @@ void MnuEfeitos_Click(Game& g) {
   if (flip(g.ui.main.Menu.MnuEfeitos)) {
     s.Efeitos = true;
     s.SomBarajando = 0;
+    getSoundReady(g);
   } else {
     s.Efeitos = false;
   }

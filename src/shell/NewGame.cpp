@@ -4,6 +4,7 @@
 #include "shell/Menu.h"
 #include "state/Game.h"
 #include "table/TableSetup.h"
+#include "talk/Sound.h"
 
 namespace poker {
 
@@ -17,6 +18,7 @@ void MnuNova_Click(Game& g) {
   s.Trilha = 0;
   s.SomBarajando = 0;
   markMenuFromSettings(g);
+  getSoundReady(g);
   m.MnuTrapassa.Checked = false;
   // The cheat items stay where they are, but unusable until the password
   // is given again.

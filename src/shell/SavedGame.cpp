@@ -8,6 +8,7 @@
 #include "shell/NewGame.h"
 #include "shell/SavedGameFormat.h"
 #include "state/Game.h"
+#include "talk/Sound.h"
 
 namespace poker {
 
@@ -27,6 +28,7 @@ void afterLoad(Game& g) {
     s.SomBarajando = 0;
   }
   markMenuFromSettings(g);
+  getSoundReady(g);
   if (s.NomePlayer.empty()) s.NomePlayer = kNomePadrao;
   // The view items wait for the password again (which clears their marks);
   // the views themselves stay as they were.

@@ -120,4 +120,8 @@ void stopMusic(Game& g, bool closeTracks) {
   if (closeTracks) TocaMusica(g, "TRILHAS", "All", "CLOSE");
 }
 
+void getSoundReady(Game& g) {
+  if (g.s.Efeitos) g.platform.sound().prepare();
+}
+
 }  // namespace poker

@@ -15,5 +15,8 @@ void Timer1_Timer(Game& g);
 // Stops the music clock; with closeTracks, every track and melody that is
 // open closes too.
 void stopMusic(Game& g, bool closeTracks);
+// With the effects on, lets the sound device get ready before the first
+// play, so that it is heard on time. Sends no command.
+void getSoundReady(Game& g);
 
 }  // namespace poker

@@ -149,6 +149,9 @@ class CountedSound final : public SoundDevice {
     if (module) module->execute(command);
     else device->execute(command);
   }
+  void prepare() override {
+    if (module) module->prepare();
+  }
   // The files open are seen only on the device linked in.
   void look() {
     if (device) mostOpen = device->mostOpen();

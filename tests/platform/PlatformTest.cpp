@@ -157,6 +157,21 @@ TEST(LazySoundDevice, LoadsTheModuleOnTheFirstPlayOnly) {
   EXPECT_EQ(device.loaded(), first);
 }
 
+// Turned on, sound gets ready before its first play: the module loads at
+// once, and only once.
+TEST(LazySoundDevice, LoadsTheModuleWhenSoundIsTurnedOn) {
+  QtFolders folders;
+  LazySoundDevice device(folders);
+  device.prepare();
+  device.waitLoaded();
+  SoundDevice* const loaded = device.loaded();
+  ASSERT_NE(loaded, nullptr);
+  device.prepare();
+  device.execute("Play NENHUM.WAV");
+  device.waitLoaded();
+  EXPECT_EQ(device.loaded(), loaded);
+}
+
 // Without its module the game plays on in silence, and says why once.
 TEST(LazySoundDevice, AModuleThatCannotLoadIsToldOnceAndPlaysNothing) {
   QTemporaryDir folder;

@@ -218,6 +218,30 @@ TEST_F(Menu, TheTogglesFollowTheirMarks) {
   }
 }
 
+// Turning the effects on gets the sound device ready before anything plays,
+// so that the first play is heard on time; nothing else does.
+TEST_F(Menu, TheSoundGetsReadyWhenTheEffectsAreTurnedOn) {
+  const struct {
+    const char* name;
+    std::function<void(Game&)> click;
+    int prepared;
+  } cases[] = {
+      {"effects on", MnuEfeitos_Click, 1},
+      {"effects on, then off", [](Game& g) { MnuEfeitos_Click(g); MnuEfeitos_Click(g); }, 1},
+      {"music on alone", MnuMusica_Click, 0},
+      {"a new game, whose effects are on", MnuNova_Click, 1},
+      {"the defaults, whose effects are off", IniciaPadroes, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    IniciaPadroes(game);
+    platform.sound_.commands.clear();
+    platform.sound_.prepared = 0;
+    c.click(game);
+    EXPECT_EQ(platform.sound_.prepared, c.prepared);
+  }
+}
+
 TEST_F(Menu, SairEndsAtOnceWithoutStoringTheSeed) {
   struct Case {
     bool effects, music;

@@ -357,6 +357,19 @@ TEST_F(SavedGame, LoadWithMusicOffAndTheLimitOnResetsTheTrackAndTheLimit) {
   EXPECT_TRUE(w.Menu.MnuLimite.Checked);
 }
 
+// The sound device gets ready as a game with its effects on is loaded, so
+// that the first play is heard on time; with them off nothing of it loads.
+TEST_F(SavedGame, ALoadWithTheEffectsOnGetsTheSoundReady) {
+  for (const bool effects : {true, false}) {
+    SCOPED_TRACE(effects);
+    platform.sound_.prepared = 0;
+    writeFile(path("e.pokervora"), withLine(kOddText, "Efeitos", effects ? "Efeitos=1" : "Efeitos=0"));
+    load(path("e.pokervora"));
+    ASSERT_TRUE(platform.dialogs_.messages.empty()) << platform.dialogs_.messages[0];
+    EXPECT_EQ(platform.sound_.prepared, effects ? 1 : 0);
+  }
+}
+
 TEST_F(SavedGame, ACancelledLoadChangesNothingAndSaysSo) {
   Dynamic<bool> unset;
   Dynamic<bool> no;

@@ -56,13 +56,22 @@ void LazySoundDevice::execute(const std::string& command) {
   if (!tried_) {
     // Before any file plays, nothing is open to pause, stop or close.
     if (!isPlay(command)) return;
-    tried_ = true;
-    const QString path = modulePath_.empty()
-                             ? QCoreApplication::applicationDirPath() + "/pokervora_sound.so"
-                             : QString::fromStdString(modulePath_);
-    loader_ = std::thread([this, path = QFileInfo(path).absoluteFilePath().toStdString()] { load(path); });
+    startLoading();
   }
   waiting_.emplace_back(command, folders_.currentFolder());
+}
+
+void LazySoundDevice::prepare() {
+  std::lock_guard lock(mutex_);
+  if (!tried_) startLoading();
+}
+
+void LazySoundDevice::startLoading() {
+  tried_ = true;
+  const QString path = modulePath_.empty()
+                           ? QCoreApplication::applicationDirPath() + "/pokervora_sound.so"
+                           : QString::fromStdString(modulePath_);
+  loader_ = std::thread([this, path = QFileInfo(path).absoluteFilePath().toStdString()] { load(path); });
 }
 
 void LazySoundDevice::load(const std::string& path) {

@@ -1,11 +1,12 @@
 #pragma once
-// The program's sound device, loaded on its first "Play": the decoders and
-// the output cost start-up time and memory that a game with its sound off
-// never needs. The device lives in a module beside the program; until a file
-// is played no command has anything to act on, so the others are dropped.
-// The module loads on a thread of its own (a hundred libraries, a tenth of
-// a second): the game goes on, and the commands sent meanwhile reach the
-// device once it is there. A module that cannot be loaded is told once on
+// The program's sound device, loaded when sound is turned on or, failing
+// that, on its first "Play": the decoders and the output cost start-up time
+// and memory that a game with its sound off never needs. The device lives in
+// a module beside the program; until a file is played no command has
+// anything to act on, so the others are dropped. The module loads on a
+// thread of its own (a hundred libraries, up to a fifth of a second): the
+// game goes on, and the commands sent meanwhile reach the device once it is
+// there. Loaded as sound is turned on, it is there before the first play. A module that cannot be loaded is told once on
 // stderr, and the game plays on in silence.
 #include <condition_variable>
 #include <memory>
@@ -34,6 +35,8 @@ class LazySoundDevice final : public SoundDevice {
   LazySoundDevice& operator=(const LazySoundDevice&) = delete;
 
   void execute(const std::string& command) override;
+  // Starts loading the module, if it was not tried yet.
+  void prepare() override;
 
   // Waits until the module is loaded, or failed to load (tests).
   void waitLoaded();
@@ -43,6 +46,7 @@ class LazySoundDevice final : public SoundDevice {
 
  private:
   class CommandFolders;
+  void startLoading();  // under mutex_
   void load(const std::string& path);
 
   Folders& folders_;

@@ -51,7 +51,9 @@ class MemorySettingsStore final : public SettingsStore {
 class RecordingSoundDevice final : public SoundDevice {
  public:
   void execute(const std::string& command) override { commands.push_back(command); }
+  void prepare() override { ++prepared; }
   std::vector<std::string> commands;
+  int prepared = 0;
 };
 
 class FakeFolders final : public Folders {
