@@ -158,6 +158,25 @@ TEST_F(MixSound, AFilePausedRightAfterItsPlayStaysAtItsStart) {
   EXPECT_EQ(next(), 1);
 }
 
+// Within a batch a voice starts as soon as no later command names its file,
+// so a slow first decoding of one file holds back no other.
+TEST(Mixer, AVoiceReleasedAloneSoundsWhileTheOthersWait) {
+  Mixer mixer;
+  const auto level = [](std::int16_t v) { return std::make_shared<const sound::Clip>(200, v); };
+  mixer.add("a", level(100));
+  mixer.add("b", level(10));
+  const auto next = [&mixer] {
+    float out[2];
+    mixer.mix(out, 1);
+    return static_cast<int>(std::lround(out[0] * 32768));
+  };
+  EXPECT_EQ(next(), 0);
+  mixer.release("a");
+  EXPECT_EQ(next(), 100);
+  mixer.release();
+  EXPECT_EQ(next(), 110);
+}
+
 TEST_F(MixSound, MatchesNamesRegardlessOfCaseFromTheFolderOfTheMoment) {
   write("MUSICAS/Efeitos/fichas.wav", level(1000, 7));
   write("ELSEWHERE/MUSICAS/EFEITOS/FICHAS.WAV", level(1000, 9));

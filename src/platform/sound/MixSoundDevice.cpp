@@ -130,8 +130,16 @@ void MixSoundDevice::run() {
       if (ending_) break;
       batch.swap(inbox_);
     }
-    for (const Command& c : batch) carryOut(c);
-    // The commands sent together take effect together.
+    for (auto c = batch.begin(); c != batch.end(); ++c) {
+      carryOut(*c);
+      // A new voice starts at once unless a later command of the batch names
+      // its file: a file paused right after its play stays at its start,
+      // and the first decoding of one file holds back no other.
+      const bool namedLater = std::any_of(c + 1, batch.end(), [&c](const Command& later) {
+        return later.verb == Verb::CloseAll || later.key == c->key;
+      });
+      if (c->verb == Verb::Play && !namedLater) mixer_->release(c->key);
+    }
     mixer_->release();
     mostOpen_ = std::max(mostOpen_.load(), mixer_->voices());
     {

@@ -64,6 +64,12 @@ void Mixer::add(const std::string& key, std::shared_ptr<Stream> stream) {
   insert(key, std::move(e));
 }
 
+void Mixer::release(const std::string& key) {
+  std::lock_guard lock(mutex_);
+  const auto v = voices_.find(key);
+  if (v != voices_.end()) v->second.held = false;
+}
+
 void Mixer::release() {
   std::lock_guard lock(mutex_);
   for (auto& [key, v] : voices_) v.held = false;

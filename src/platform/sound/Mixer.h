@@ -42,11 +42,12 @@ class Mixer {
   enum class Voice { None, Playing, Paused };
 
   Voice state(const std::string& key) const;
-  // A voice from the start of its sound, silent until release(): the
-  // commands sent together take effect together, so a file paused right
-  // after its play stays at its start.
+  // A voice from the start of its sound, silent until released: a file
+  // paused right after its play, in the same batch of commands, stays at
+  // its start.
   void add(const std::string& key, std::shared_ptr<const Clip> clip);
   void add(const std::string& key, std::shared_ptr<Stream> stream);
+  void release(const std::string& key);
   void release();
   void pause(const std::string& key);
   void resume(const std::string& key);
