@@ -316,6 +316,37 @@ TEST_F(MixSound, TracksStreamAndShortFilesAreKept) {
   EXPECT_NEAR(frames, seconds * kRate, kRate / 10);
 }
 
+// At the first play in a folder the other short files there are decoded
+// ahead, so that their first plays wait for no decoding; what is heard is
+// what each file holds when it is played, as ever.
+TEST_F(MixSound, TheShortFilesBesideAPlayedOneAreDecodedAhead) {
+  write("MUSICAS/EFEITOS/A.WAV", level(1000, 3));
+  write("MUSICAS/EFEITOS/B.WAV", level(1000, 5));
+  write("MUSICAS/EFEITOS/C.WAV", level(1000, 7));
+  write("MUSICAS/EFEITOS/NOTES.TXT", "not a sound");
+  write("MUSICAS/EFEITOS/EMPTY.WAV", "");
+  const int seconds = static_cast<int>(MixSoundDevice::kKeptSeconds) + 5;
+  write("MUSICAS/EFEITOS/LONG.WAV", wav(std::vector<std::int16_t>(static_cast<std::size_t>(seconds) * kRate * 2, 2)));
+  ASSERT_TRUE(QDir().mkpath(folder.filePath("MUSICAS/EFEITOS/SUB.WAV")));
+  write("MUSICAS/OTHER.WAV", level(1000, 9));
+  send({"Play MUSICAS\\EFEITOS\\A.WAV"});
+  // B, C and the text file (known to be no sound); the empty file, the track
+  // (which streams), the folder and the file outside are not.
+  EXPECT_EQ(device->decodedAhead(), 3);
+  EXPECT_EQ(device->keptFiles(), 1);
+  write("MUSICAS/EFEITOS/C.WAV", level(2000, 8));  // changed since
+  const struct {
+    const char* file;
+    int sample;
+  } plays[] = {{"B.WAV", 3 + 5}, {"C.WAV", 3 + 5 + 8}, {"NOTES.TXT", 16}, {"LONG.WAV", 18}, {"SUB.WAV", 18}};
+  for (const auto& p : plays) {
+    SCOPED_TRACE(p.file);
+    send({std::string("Play MUSICAS\\EFEITOS\\") + p.file});
+    EXPECT_EQ(next(), p.sample);
+  }
+  EXPECT_EQ(device->keptFiles(), 4);
+}
+
 TEST_F(MixSound, WithNoOutputItSaysSoOnceAndPlaysNothing) {
   outputOpens = false;
   write("A.WAV", level(1000, 4));

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -55,6 +56,9 @@ void keepToTheEnd(std::unique_ptr<AudioOutput> output) {
   kept->push_back(std::move(output));
 }
 
+// At most this many files of a folder are decoded ahead.
+constexpr std::size_t kAheadFiles = 64;
+
 std::shared_ptr<const Clip> decodeWhole(Decoder& d) {
   auto clip = std::make_shared<Clip>();
   const auto most = static_cast<std::size_t>((MixSoundDevice::kKeptSeconds + 1) * kRate);
@@ -71,11 +75,92 @@ std::shared_ptr<const Clip> decodeWhole(Decoder& d) {
 
 }  // namespace
 
+// The files to decode ahead and those decoded, by key. Its thread ends
+// with the device, once the file it reads is done.
+class MixSoundDevice::Ahead : public std::enable_shared_from_this<Ahead> {
+ public:
+  void add(std::vector<std::pair<std::string, std::string>> files) {
+    std::lock_guard lock(mutex_);
+    for (auto& f : files) todo_.push_back(std::move(f));
+    if (!started_) {
+      started_ = true;
+      std::thread([self = shared_from_this()] { self->run(); }).detach();
+    }
+    wake_.notify_one();
+  }
+  // The file decoded ahead, taken out; none if it was not yet, and then it
+  // no longer will be: the sound thread decodes it itself.
+  std::optional<Kept> take(const std::string& key) {
+    std::lock_guard lock(mutex_);
+    taken_.insert(key);
+    todo_.erase(std::remove_if(todo_.begin(), todo_.end(), [&key](const auto& f) { return f.first == key; }),
+                todo_.end());
+    const auto found = done_.find(key);
+    if (found == done_.end()) return std::nullopt;
+    Kept k = std::move(found->second);
+    done_.erase(found);
+    return k;
+  }
+  int waitDone() {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return todo_.empty() && !busy_; });
+    return decoded_;
+  }
+  void end() {
+    std::lock_guard lock(mutex_);
+    ending_ = true;
+    todo_.clear();
+    wake_.notify_one();
+  }
+
+ private:
+  void run() {
+    pthread_setname_np(pthread_self(), "sound-ahead");
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      wake_.wait(lock, [this] { return ending_ || !todo_.empty(); });
+      if (ending_) return;
+      const auto [key, path] = std::move(todo_.front());
+      todo_.pop_front();
+      busy_ = true;
+      lock.unlock();
+      std::optional<Kept> k = decodeKept(path);
+      lock.lock();
+      busy_ = false;
+      if (k && !taken_.count(key)) {
+        done_[key] = std::move(*k);
+        ++decoded_;
+      }
+      idle_.notify_all();
+    }
+  }
+  // A short file decoded whole, or known not to be a sound; none for a
+  // track, which streams, or a file that cannot be looked at.
+  static std::optional<Kept> decodeKept(const std::string& path) {
+    const std::optional<Stamp> stamp = stampOf(path);
+    if (!stamp || stamp->size == 0) return std::nullopt;
+    std::unique_ptr<Decoder> decoder = Decoder::open(path);
+    const double seconds = decoder ? decoder->seconds() : -1;
+    if (decoder && (seconds < 0 || seconds > kKeptSeconds)) return std::nullopt;
+    return Kept{stamp->modified, stamp->size, decoder ? decodeWhole(*decoder) : nullptr};
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_, idle_;
+  std::deque<std::pair<std::string, std::string>> todo_;  // key, path
+  std::map<std::string, Kept> done_;
+  std::set<std::string> taken_;
+  bool started_ = false, ending_ = false, busy_ = false;
+  int decoded_ = 0;
+};
+
 MixSoundDevice::MixSoundDevice(Folders* folders,
                                std::function<std::unique_ptr<AudioOutput>()> makeOutput)
-    : folders_(folders), makeOutput_(std::move(makeOutput)), thread_([this] { run(); }) {}
+    : folders_(folders), makeOutput_(std::move(makeOutput)), ahead_(std::make_shared<Ahead>()),
+      thread_([this] { run(); }) {}
 
 MixSoundDevice::~MixSoundDevice() {
+  ahead_->end();
   std::unique_lock lock(mutex_);
   ending_ = true;
   wake_.notify_all();
@@ -115,6 +200,11 @@ Mixer::Voice MixSoundDevice::voice(const std::string& path) {
 }
 
 int MixSoundDevice::keptFiles() { return keptCount_; }
+
+int MixSoundDevice::decodedAhead() {
+  sync();
+  return ahead_->waitDone();
+}
 
 void MixSoundDevice::run() {
   pthread_setname_np(pthread_self(), "sound");
@@ -208,6 +298,12 @@ void MixSoundDevice::play(const Command& c) {
   const std::optional<Stamp> stamp = stampOf(*file);
   if (!stamp || stamp->size == 0) return;
 
+  decodeBeside(*file);
+  if (kept_.find(c.key) == kept_.end())
+    if (std::optional<Kept> k = ahead_->take(c.key)) {
+      kept_[c.key] = std::move(*k);
+      keptCount_ = static_cast<int>(kept_.size());
+    }
   // A file kept from an earlier play, unless it changed on disk since.
   auto kept = kept_.find(c.key);
   if (kept != kept_.end() &&
@@ -242,6 +338,22 @@ void MixSoundDevice::play(const Command& c) {
   if (got < static_cast<int>(kStartFrames)) feed->stream->endOfFile();
   mixer_->add(c.key, feed->stream);
   feeds_[c.key] = std::move(feed);
+}
+
+void MixSoundDevice::decodeBeside(const std::string& file) {
+  const fs::path folder = fs::path(file).parent_path();
+  if (!foldersSeen_.insert(folder.string()).second) return;
+  std::vector<std::pair<std::string, std::string>> files;
+  std::error_code error;
+  for (fs::directory_iterator entry(folder, error), end; !error && entry != end && files.size() < kAheadFiles;
+       entry.increment(error)) {
+    std::error_code notFile;
+    if (!entry->is_regular_file(notFile) || entry->path() == fs::path(file)) continue;
+    const std::string path = entry->path().string();
+    const std::optional<Command> c = parseCommand("Play " + path, "/");
+    if (c && kept_.find(c->key) == kept_.end()) files.emplace_back(c->key, path);
+  }
+  if (!files.empty()) ahead_->add(std::move(files));
 }
 
 bool MixSoundDevice::commandsWaiting() {

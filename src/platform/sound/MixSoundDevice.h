@@ -12,7 +12,9 @@
 // files and keeps the tracks filled ahead; the output stream, opened at the
 // first sound, pulls the mix from a thread of its own. Nothing the game
 // does waits for a sound. Short files (effects, jingles) are decoded once
-// and kept; long ones (tracks) are streamed. A file that is missing,
+// and kept; long ones (tracks) are streamed. At the first play in a folder
+// the other short files there are decoded ahead, on a thread of their own,
+// so that their first plays wait for no decoding either. A file that is missing,
 // unreadable, empty or not a sound plays nothing. With no output at all the
 // device says so once on stderr and drops every command.
 #include <atomic>
@@ -22,6 +24,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -59,6 +62,9 @@ class MixSoundDevice final : public SoundDevice {
   int mostOpen() const { return mostOpen_; }
   // Files kept decoded.
   int keptFiles();
+  // Waits until the files to decode ahead so far are decoded; how many were
+  // (tests).
+  int decodedAhead();
   // Pulls frames from the mix as the output does (tests without an output).
   void pull(float* out, int frames) { mixer_->mix(out, frames); }
 
@@ -68,11 +74,13 @@ class MixSoundDevice final : public SoundDevice {
     std::uintmax_t size = 0;
     std::shared_ptr<const Clip> clip;  // null: the file is not a sound
   };
+  class Ahead;
   std::string folder();
   void run();
   void carryOut(const Command& c);
   void play(const Command& c);
   bool outputReady();
+  void decodeBeside(const std::string& file);
   void fillStreams();
   bool commandsWaiting();
 
@@ -95,6 +103,10 @@ class MixSoundDevice final : public SoundDevice {
   bool triedOutput_ = false;
   std::map<std::string, Kept> kept_;  // by key
   std::map<std::string, std::shared_ptr<class StreamFeed>> feeds_;  // by key
+  std::set<std::string> foldersSeen_;
+  // Shared with its thread, which a file slow to read may keep past the
+  // device's end.
+  std::shared_ptr<Ahead> ahead_;
   std::atomic<int> mostOpen_{0};
   std::atomic<int> keptCount_{0};
 
