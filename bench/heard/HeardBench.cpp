@@ -4,7 +4,10 @@
 // sound device receives, then matches every command against the recording.
 // Prints the plays sent, those that had to sound and those heard, the onset
 // latency, how soon stopped files went silent, and the files still sounding
-// more than a second after their stop.
+// more than a second after their stop. The machine itself is watched
+// alongside (MachineWatch.h): its standstills, with the onsets given again
+// less the time it stood still in each play's wait, and how long a small job
+// takes a thread that wakes after most of a second asleep.
 // Run it through heard.sh beside it, which gives it the private sound server
 // and a display:
 //   bench/heard/heard.sh BUILD_DIR [--hands N] [--track S] [--limit MS] [--keep DIR]
@@ -14,13 +17,15 @@
 //            its stop, counts as not heard / not stopped (1000)
 //   --keep   keeps the command log, the game's output and the recording
 //            (monitor.raw: mono 16-bit 48 kHz; monitor.reads: the samples
-//            read so far and the monotonic ms at each read) in DIR
+//            read so far and the monotonic ms at each read; machine: the
+//            machine's standstills and wake jobs) in DIR
 // A kept run is checked again, with other limits say, without playing:
 //   build/dev/bin/bench_heard --check DIR [--track S] [--limit MS]
 #include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -31,6 +36,7 @@
 #include <thread>
 
 #include "HeardCheck.h"
+#include "MachineWatch.h"
 #include "MonitorRecorder.h"
 #include "Spawn.h"
 #include "Tones.h"
@@ -42,7 +48,7 @@ namespace {
 
 // The figures for a run: the command log against the recording.
 void report(const std::string& log, const std::vector<ToneFile>& files, const Recording& recording,
-            double limit) {
+            const MachineFigures& machine, double limit) {
   std::ifstream logIn(log);
   const std::vector<Command> commands = readCommandLog(logIn);
   CheckOptions options;
@@ -53,6 +59,44 @@ void report(const std::string& log, const std::vector<ToneFile>& files, const Re
               commands.empty() ? 0.0 : (commands.back().atMs - commands.front().atMs) / 1000,
               static_cast<double>(recording.samples.size()) / recording.rate);
   std::printf("%s", heard.summary(40).c_str());
+
+  if (commands.empty()) return;
+  const double from = commands.front().atMs, to = commands.back().atMs + limit;
+  int count = 0, over30 = 0;
+  double longest = 0, total = 0;
+  for (const Span& st : machine.standstills) {
+    if (st.toMs < from || st.fromMs > to) continue;
+    const double ms = st.toMs - st.fromMs;
+    ++count;
+    over30 += ms >= 30;
+    longest = std::max(longest, ms);
+    total += ms;
+  }
+  std::printf("the machine stood still (no processor ran) %d times >= 5 ms, %d >= 30 ms, longest %.1f ms, "
+              "%.1f s in all\n",
+              count, over30, longest, total / 1000);
+  std::vector<double> less;
+  std::vector<std::pair<double, std::size_t>> latest;
+  int touched = 0;
+  for (std::size_t i = 0; i < heard.onsetMs.size(); ++i) {
+    const double at = heard.onsetOf[i].atMs;
+    const double still = stillWithin(machine.standstills, at, at + heard.onsetMs[i]);
+    touched += still > 0;
+    less.push_back(heard.onsetMs[i] - still);
+    latest.emplace_back(less.back(), i);
+  }
+  std::printf("onset less the machine's standstill in its wait (%d plays had one): p50 %.1f p99 %.1f max %.1f\n",
+              touched, percentile(less, 0.5), percentile(less, 0.99), percentile(less, 1));
+  std::sort(latest.rbegin(), latest.rend());
+  for (std::size_t k = 0; k < latest.size() && k < 3; ++k) {
+    const Command& c = heard.onsetOf[latest[k].second];
+    std::printf("  late: %6.1f ms  at %10.3f s  %s\n", latest[k].first, (c.atMs - from) / 1000, c.text.c_str());
+  }
+  const std::vector<double>& wake = machine.wakeJobMs;
+  std::printf("a %.2f ms job, on waking after %.1f s asleep: p50 %.2f p99 %.2f max %.2f ms (%zu times), "
+              "over 20 ms %ld times\n",
+              machine.wakeJobAwakeMs, machine.asleepMs / 1000, percentile(wake, 0.5), percentile(wake, 0.99), percentile(wake, 1),
+              wake.size(), static_cast<long>(std::count_if(wake.begin(), wake.end(), [](double ms) { return ms > 20; })));
 }
 
 void save(const fs::path& dir, const Recording& recording) {
@@ -104,7 +148,8 @@ int main(int argc, char** argv) {
   }
   const std::vector<ToneFile> files = gameTones(track);
   if (!check.empty()) {
-    report((fs::path(check) / "sound.log").string(), files, load(check), limit);
+    std::ifstream machineIn(fs::path(check) / "machine");
+    report((fs::path(check) / "sound.log").string(), files, load(check), readFigures(machineIn), limit);
     return 0;
   }
   // The game lies beside this program, and its sound folder beside their folder.
@@ -125,6 +170,7 @@ int main(int argc, char** argv) {
   const std::string log = (out / "sound.log").string();
   const std::string gameOut = (out / "game.out").string();
 
+  MachineWatch watch;
   MonitorRecorder recorder;
   if (!recorder.start(error)) {
     std::fprintf(stderr, "bench_heard: %s\n", error.c_str());
@@ -149,16 +195,19 @@ int main(int argc, char** argv) {
   // The last commands' sounds, and whether the last stops silenced them.
   std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<int>(limit) + 500));
   const Recording recording = recorder.stop();
+  const MachineFigures machine = watch.stop();
 
   std::ifstream gameIn(gameOut);
   for (std::string line; std::getline(gameIn, line);)
     if (line.rfind("hands=", 0) == 0 || line.rfind("wall_s=", 0) == 0 || line.rfind("stalled", 0) == 0)
       std::printf("game: %s\n", line.c_str());
   std::printf("game exit status %d\n", status);
-  report(log, files, recording, limit);
+  report(log, files, recording, machine, limit);
   if (!keep.empty()) {
     save(out, recording);
-    std::printf("kept in %s: sound.log, game.out, monitor.raw, monitor.reads\n", out.c_str());
+    std::ofstream machineOut(out / "machine");
+    writeFigures(machineOut, machine);
+    std::printf("kept in %s: sound.log, game.out, monitor.raw, monitor.reads, machine\n", out.c_str());
   } else {
     fs::remove_all(out);
   }

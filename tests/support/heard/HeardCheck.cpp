@@ -224,6 +224,7 @@ HeardReport checkHeard(const std::vector<Command>& commands, const std::vector<T
     ++report.heard;
     ++tally.second;
     report.onsetMs.push_back(found->fromMs - p.atMs);
+    report.onsetOf.push_back(c);
     {
       char at[32];
       std::snprintf(at, sizeof at, "%10.3f s  ", (c.atMs - report.firstMs) / 1000);

@@ -59,6 +59,7 @@ struct HeardReport {
   int atItsEnd = 0;             // sent as the file ended: left out
   int skippedIn = 0;            // heard, but its first tone cut short: started past its beginning
   std::vector<double> onsetMs;  // of the plays heard, from the command
+  std::vector<Command> onsetOf;  // and the command of each
   // The latest onsets, with when their command was sent and what it said.
   std::vector<std::pair<double, std::string>> latest;
   int stops = 0;                // of files that were to be sounding
