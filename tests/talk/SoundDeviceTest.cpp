@@ -177,6 +177,36 @@ TEST(Mixer, AVoiceReleasedAloneSoundsWhileTheOthersWait) {
   EXPECT_EQ(next(), 110);
 }
 
+// A play that must open its file (T, U: tracks, first plays) is carried out
+// after the rest of its batch, so the others sound without waiting for it;
+// each file still sees its own commands in the order sent.
+TEST(SoundBatch, PlaysThatOpenAFileComeAfterTheRestOfTheirBatch) {
+  const struct {
+    std::vector<std::string> sent;
+    std::vector<std::size_t> order;
+  } cases[] = {
+      {{"Play A", "Play B", "Pause A"}, {0, 1, 2}},
+      {{"Close All", "Play T", "Play A", "Play A", "Pause T", "Play B"}, {0, 2, 3, 5, 1, 4}},
+      {{"Play T", "Play A", "Close All", "Play B"}, {1, 0, 2, 3}},
+      {{"Play T", "Close All", "Play T"}, {0, 1, 2}},
+      {{"Play T", "Play U", "Play A", "Close T", "Stop A"}, {2, 4, 0, 1, 3}},
+      {{}, {}},
+  };
+  for (const auto& c : cases) {
+    std::deque<sound::Command> batch;
+    std::string sent;
+    for (const std::string& text : c.sent) {
+      batch.push_back(*sound::parseCommand(text, "/"));
+      sent += text + "; ";
+    }
+    SCOPED_TRACE(sent);
+    EXPECT_EQ(sound::carryingOrder(batch, [](const sound::Command& c) {
+                return c.verb == sound::Verb::Play && (c.key == "/t" || c.key == "/u");
+              }),
+              c.order);
+  }
+}
+
 TEST_F(MixSound, MatchesNamesRegardlessOfCaseFromTheFolderOfTheMoment) {
   write("MUSICAS/Efeitos/fichas.wav", level(1000, 7));
   write("ELSEWHERE/MUSICAS/EFEITOS/FICHAS.WAV", level(1000, 9));

@@ -220,15 +220,20 @@ void MixSoundDevice::run() {
       if (ending_) break;
       batch.swap(inbox_);
     }
-    for (auto c = batch.begin(); c != batch.end(); ++c) {
-      carryOut(*c);
+    // A play that must open its file comes after the others of its batch.
+    const std::vector<std::size_t> order = carryingOrder(batch, [this](const Command& c) {
+      return c.verb == Verb::Play && mixer_->state(c.key) == Mixer::Voice::None && kept_.count(c.key) == 0;
+    });
+    for (auto i = order.begin(); i != order.end(); ++i) {
+      const Command& c = batch[*i];
+      carryOut(c);
       // A new voice starts at once unless a later command of the batch names
       // its file: a file paused right after its play stays at its start,
-      // and the first decoding of one file holds back no other.
-      const bool namedLater = std::any_of(c + 1, batch.end(), [&c](const Command& later) {
-        return later.verb == Verb::CloseAll || later.key == c->key;
+      // and the opening of one file holds back no other.
+      const bool namedLater = std::any_of(i + 1, order.end(), [&](std::size_t later) {
+        return batch[later].verb == Verb::CloseAll || batch[later].key == c.key;
       });
-      if (c->verb == Verb::Play && !namedLater) mixer_->release(c->key);
+      if (c.verb == Verb::Play && !namedLater) mixer_->release(c.key);
     }
     mixer_->release();
     mostOpen_ = std::max(mostOpen_.load(), mixer_->voices());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 #include <system_error>
 
 namespace poker::sound {
@@ -49,6 +50,31 @@ std::optional<Command> parseCommand(const std::string& text, const std::string& 
   c.path = (fs::path(folder) / path).lexically_normal().string();
   c.key = lower(c.path);
   return c;
+}
+
+std::vector<std::size_t> carryingOrder(const std::deque<Command>& batch,
+                                       const std::function<bool(const Command&)>& slow) {
+  std::vector<std::size_t> order, later;
+  std::set<std::string> laterFiles;
+  const auto catchUp = [&] {
+    order.insert(order.end(), later.begin(), later.end());
+    later.clear();
+    laterFiles.clear();
+  };
+  for (std::size_t i = 0; i < batch.size(); ++i) {
+    const Command& c = batch[i];
+    if (c.verb == Verb::CloseAll) {
+      catchUp();
+      order.push_back(i);
+    } else if (laterFiles.count(c.key) || slow(c)) {
+      later.push_back(i);
+      laterFiles.insert(c.key);
+    } else {
+      order.push_back(i);
+    }
+  }
+  catchUp();
+  return order;
 }
 
 std::optional<std::string> findIgnoringCase(const std::string& path) {
