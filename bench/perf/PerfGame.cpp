@@ -64,7 +64,11 @@ class GatedSound final : public poker::SoundDevice {
     }
     device_->execute(command);
   }
-  void prepare() override { device_->prepare(); }
+  // A new game turns the effects on for a moment: with sound off, the
+  // device must not get ready for it either.
+  void prepare() override {
+    if (!muted) device_->prepare();
+  }
   bool muted = false;
 
  private:
