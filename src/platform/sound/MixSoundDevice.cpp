@@ -101,6 +101,10 @@ class MixSoundDevice::Ahead : public std::enable_shared_from_this<Ahead> {
     done_.erase(found);
     return k;
   }
+  bool has(const std::string& key) {
+    std::lock_guard lock(mutex_);
+    return done_.count(key) > 0;
+  }
   int waitDone() {
     std::unique_lock lock(mutex_);
     idle_.wait(lock, [this] { return todo_.empty() && !busy_; });
@@ -222,7 +226,8 @@ void MixSoundDevice::run() {
     }
     // A play that must open its file comes after the others of its batch.
     const std::vector<std::size_t> order = carryingOrder(batch, [this](const Command& c) {
-      return c.verb == Verb::Play && mixer_->state(c.key) == Mixer::Voice::None && kept_.count(c.key) == 0;
+      return c.verb == Verb::Play && mixer_->state(c.key) == Mixer::Voice::None && kept_.count(c.key) == 0 &&
+             !ahead_->has(c.key);
     });
     for (auto i = order.begin(); i != order.end(); ++i) {
       const Command& c = batch[*i];
