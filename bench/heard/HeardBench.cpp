@@ -21,6 +21,9 @@
 //            machine's standstills and wake jobs) in DIR
 // A kept run is checked again, with other limits say, without playing:
 //   build/dev/bin/bench_heard --check DIR [--track S] [--limit MS]
+// or its commands sent again at their pace with no game, by the game's
+// sound device or by the least a player can do (see Replay.cpp):
+//   bench/heard/heard.sh BUILD_DIR --replay DIR --player device|plain [--keep DIR2]
 #include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -128,7 +131,7 @@ int main(int argc, char** argv) {
   int hands = 5;
   double track = 60;
   double limit = 1000;
-  std::string keep, check;
+  std::string keep, check, replay, player = "device";
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--hands" && i + 1 < argc)
@@ -141,6 +144,10 @@ int main(int argc, char** argv) {
       keep = argv[++i];
     else if (a == "--check" && i + 1 < argc)
       check = argv[++i];
+    else if (a == "--replay" && i + 1 < argc)
+      replay = argv[++i];
+    else if (a == "--player" && i + 1 < argc)
+      player = argv[++i];
     else {
       std::fprintf(stderr, "bench_heard: unknown argument %s\n", argv[i]);
       return 2;
@@ -177,9 +184,11 @@ int main(int argc, char** argv) {
     return 1;
   }
   setenv("QT_QPA_PLATFORM", "xcb", 1);
-  const std::vector<std::string> run = {
+  std::vector<std::string> run = {
       game,      "--sound", "--speed",     "1", "--hands", std::to_string(hands),
       "--stall", "120",     "--sound-log", log};
+  if (!replay.empty())
+    run = {(bin / "bench_heard_replay").string(), (fs::path(replay) / "sound.log").string(), log, player};
   std::printf("$");
   for (const std::string& a : run) std::printf(" %s", a.c_str());
   std::printf("\n");
