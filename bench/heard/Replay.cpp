@@ -46,8 +46,7 @@ std::map<std::string, std::shared_ptr<const Clip>> decodeAll() {
     std::vector<std::int16_t> chunk(4096 * kChannels);
     for (int got; (got = decoder->read(chunk.data(), 4096)) > 0;)
       clip->insert(clip->end(), chunk.begin(), chunk.begin() + got * kChannels);
-    const auto c = parseCommand("Play " + fs::absolute(entry.path()).string(), "/");
-    clips[c->key] = std::move(clip);
+    clips[fileKey(fs::absolute(entry.path()).lexically_normal().string())] = std::move(clip);
   }
   return clips;
 }

@@ -360,8 +360,7 @@ void MixSoundDevice::decodeBeside(const std::string& file) {
     std::error_code notFile;
     if (!entry->is_regular_file(notFile) || entry->path() == fs::path(file)) continue;
     const std::string path = entry->path().string();
-    const std::optional<Command> c = parseCommand("Play " + path, "/");
-    if (c && kept_.find(c->key) == kept_.end()) files.emplace_back(c->key, path);
+    if (std::string key = fileKey(path); kept_.find(key) == kept_.end()) files.emplace_back(std::move(key), path);
   }
   if (!files.empty()) ahead_->add(std::move(files));
 }

@@ -26,6 +26,8 @@ std::string trim(const std::string& s) {
 
 }  // namespace
 
+std::string fileKey(const std::string& path) { return lower(path); }
+
 std::optional<Command> parseCommand(const std::string& text, const std::string& folder) {
   const std::string command = trim(text);
   const auto space = command.find(' ');
@@ -48,7 +50,7 @@ std::optional<Command> parseCommand(const std::string& text, const std::string& 
     return std::nullopt;
   std::replace(path.begin(), path.end(), '\\', '/');
   c.path = (fs::path(folder) / path).lexically_normal().string();
-  c.key = lower(c.path);
+  c.key = fileKey(c.path);
   return c;
 }
 

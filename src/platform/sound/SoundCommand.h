@@ -17,6 +17,9 @@ struct Command {
   std::string key;   // the path without regard to case: one open file
 };
 
+// The key of a file: its path without regard to case.
+std::string fileKey(const std::string& path);
+
 // Verbs without regard to case; the path is taken from `folder`, with
 // backslashes as folder marks. Nothing for a command the device does not know.
 std::optional<Command> parseCommand(const std::string& text, const std::string& folder);
