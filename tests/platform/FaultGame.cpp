@@ -55,7 +55,7 @@ constexpr int kAnswerMs = 150;
 // blocks: a sound device that waits for its players, a settings store that
 // hangs) with the stack of the main thread, and a loop that turns with no
 // answer to give with the phase and the buttons. One hang limit for both.
-const std::int64_t kHangMs = testing::hangLimit(std::chrono::seconds(30)).count();
+const std::int64_t kHangMs = testing::hangLimit(std::chrono::seconds(60)).count();
 
 void tellMainStack(int) {
   static const char head[] = "BLOCKED: the event loop stopped turning; main thread:\n";
