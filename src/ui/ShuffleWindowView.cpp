@@ -1,6 +1,6 @@
 #include "ui/ShuffleWindowView.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QCloseEvent>
 #include <QFontMetricsF>
 #include <QLabel>

@@ -23,7 +23,7 @@ void TableGuard::down() {
 }
 
 bool TableGuard::eventFilter(QObject* watched, QEvent* e) {
-  if (!up_ || !table_ || !window_->isVisible()) return false;
+  if (!table_ || !window_->isVisible()) return false;  // installed only while up
   const bool table = watched == table_ || watched == table_->windowHandle() ||
                      (watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == table_);
   if (!table) return false;

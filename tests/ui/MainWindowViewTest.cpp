@@ -112,8 +112,6 @@ TEST(RealWindow, ClosingDuringAWaitEndsItCleanly) {
 namespace poker::testing {
 namespace {
 
-// The shuffle window on the real event loop: it opens, runs its two passes
-// and closes by itself, and the shuffle goes on.
 // The game's windows on the real event loop, before its first hand.
 struct RealTable {
   RealTable() : game(platform) {

@@ -11,8 +11,6 @@
 //     delay: after the shuffle window is on screen (default 300)
 // Needs $DISPLAY with a window manager, wmctrl and xdotool.
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -21,8 +19,6 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <thread>
-#include <unistd.h>
 
 #include "HangLimit.h"
 #include "app/PokerApp.h"
@@ -66,7 +62,7 @@ void endIfHung() {
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: %s start-up|next-hand table|shuffle|alt-f4 [delay ms]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s start-up|next-hand|dialog table|shuffle|alt-f4 [delay ms]\n", argv[0]);
     return 2;
   }
   const bool atStartUp = std::strcmp(argv[1], "start-up") == 0;
