@@ -2,12 +2,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
-#include <QWindow>
 
 namespace poker::ui {
 
@@ -33,7 +30,6 @@ DialogView::DialogView(Game& game, Art& art, Form& form, const char* name,
       art_(art),
       form_(form),
       onUnload_(std::move(onUnload)),
-      over_(over),
       guard_(this, over),
       binder_(this) {
   setObjectName(QString::fromLatin1(name));
@@ -152,22 +148,10 @@ void DialogView::render() {
 
   const bool show = form_.Visible && !game_.closed();
   if (show && !isVisible()) {
-    // Centred over the main window, and kept above it.
-    const bool overShown = over_ && over_->isVisible();
-    const QRect area = overShown ? over_->frameGeometry()
-                                 : QGuiApplication::primaryScreen()->availableGeometry();
-    move(area.center() - rect().center());
-    if (overShown) {
-      winId();
-      if (windowHandle() && over_->windowHandle()) windowHandle()->setTransientParent(over_->windowHandle());
-    }
-    guard_.up();
-    QWidget::show();
+    guard_.show();
     activateWindow();
   } else if (!show && isVisible()) {
-    guard_.down();
-    hide();
-    if (over_ && over_->isVisible() && !game_.closed()) over_->activateWindow();
+    guard_.hide(!game_.closed());
   }
 }
 

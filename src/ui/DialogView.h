@@ -62,7 +62,6 @@ class DialogView : public QWidget {
   Art& art_;
   Form& form_;
   std::function<void()> onUnload_;
-  QWidget* over_;
   TableGuard guard_;
   ScreenBinder binder_;
   std::vector<QRect> rules_;  // twips

@@ -1,12 +1,9 @@
 #include "ui/ShuffleWindowView.h"
 
-#include <QGuiApplication>
 #include <QCloseEvent>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QPainter>
-#include <QScreen>
-#include <QWindow>
 
 #include "table/Closing.h"
 
@@ -16,7 +13,6 @@ ShuffleWindowView::ShuffleWindowView(Game& game, QWidget* over)
     : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint),
       game_(game),
-      over_(over),
       guard_(this, over),
       art_(devicePixelRatioF()) {
   setObjectName(QStringLiteral("FrmBarajando"));
@@ -62,17 +58,7 @@ void ShuffleWindowView::render() {
 
   const bool show = w.FrmBarajando.Visible && !game_.closed();
   if (show && !isVisible()) {
-    // Centred over the main window when it shows, else on the screen.
-    const QRect area = over_ && over_->isVisible() ? over_->frameGeometry()
-                                                   : QGuiApplication::primaryScreen()->availableGeometry();
-    move(area.center() - rect().center());
-    // Kept above the table by the window manager, once there is a table.
-    if (over_ && over_->isVisible()) {
-      winId();
-      windowHandle()->setTransientParent(over_->windowHandle());
-    }
-    guard_.up();
-    QWidget::show();
+    guard_.show();
     // The caption is the first text the game draws, and the first text
     // loads the font configuration and the list of fonts, which takes longer
     // than drawing the piles: loaded beside that, they are there for the
@@ -90,11 +76,7 @@ void ShuffleWindowView::render() {
       });
     }
   } else if (!show && isVisible()) {
-    guard_.down();
-    hide();
-    // The keys go back to the table, with or without a window manager to
-    // hand them over.
-    if (over_ && over_->isVisible() && !game_.closed()) over_->activateWindow();
+    guard_.hide(!game_.closed());
   }
 }
 

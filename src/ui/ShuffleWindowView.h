@@ -28,7 +28,6 @@ class ShuffleWindowView : public QWidget {
 
  private:
   Game& game_;
-  QWidget* over_;
   TableGuard guard_;
   Art art_;
   std::array<PictureView*, 3> piles_{};

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -9,6 +10,25 @@
 namespace poker::ui {
 
 TableGuard::TableGuard(QWidget* window, QWidget* table) : window_(window), table_(table) {}
+
+void TableGuard::show() {
+  const bool overTable = table_ && table_->isVisible();
+  const QRect area = overTable ? table_->frameGeometry() : QGuiApplication::primaryScreen()->availableGeometry();
+  window_->move(area.center() - window_->rect().center());
+  if (overTable) {
+    window_->winId();
+    if (window_->windowHandle() && table_->windowHandle())
+      window_->windowHandle()->setTransientParent(table_->windowHandle());
+  }
+  up();
+  window_->show();
+}
+
+void TableGuard::hide(bool handBack) {
+  down();
+  window_->hide();
+  if (handBack && table_ && table_->isVisible()) table_->activateWindow();
+}
 
 void TableGuard::up() {
   if (up_) return;
