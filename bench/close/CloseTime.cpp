@@ -35,6 +35,7 @@
 
 #include "app/PokerApp.h"
 #include "common/KeepPlaying.h"
+#include "common/WaitMeter.h"
 #include "platform/qt/LazySoundDevice.h"
 #include "platform/qt/QtPlatform.h"
 #include "shell/Defaults.h"
@@ -152,7 +153,8 @@ int main(int argc, char** argv) {
     } else {
       const int k = i - half;
       r.shuffle = 1 + k % 2;
-      r.atMs = 3100 * k / std::max(1, closes - half - 1);
+      // Up to just before the shuffle's end.
+      r.atMs = static_cast<int>((bench::kShuffleMs - 100) * k / std::max(1, closes - half - 1));
       r.ownBox = k / 2 % 2 == 1;
     }
   }
