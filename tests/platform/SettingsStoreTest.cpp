@@ -21,20 +21,6 @@
 namespace poker {
 namespace {
 
-// The user's config folder somewhere else for one test.
-class ConfigHome {
- public:
-  explicit ConfigHome(const QString& path) : saved_(qgetenv("XDG_CONFIG_HOME")) {
-    qputenv("XDG_CONFIG_HOME", path.toUtf8());
-  }
-  ~ConfigHome() { qputenv("XDG_CONFIG_HOME", saved_); }
-  ConfigHome(const ConfigHome&) = delete;
-  ConfigHome& operator=(const ConfigHome&) = delete;
-
- private:
-  QByteArray saved_;
-};
-
 // One environment variable set otherwise for one test.
 class Environment {
  public:
@@ -48,6 +34,12 @@ class Environment {
  private:
   const char* name_;
   QByteArray saved_;
+};
+
+// The user's config folder somewhere else for one test.
+class ConfigHome : public Environment {
+ public:
+  explicit ConfigHome(const QString& path) : Environment("XDG_CONFIG_HOME", path.toUtf8()) {}
 };
 
 // The config folder the environment names, when it names one: a relative
