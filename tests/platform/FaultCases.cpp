@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QLockFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
@@ -25,6 +24,7 @@
 #include <vector>
 
 #include "HangLimit.h"
+#include "OddFiles.h"
 #include "platform/test/ToneWav.h"
 
 namespace poker::faults {
@@ -279,14 +279,7 @@ std::vector<Case> cases() {
             [conf](const QString& cfg) {
               conf(cfg, "[Ramdomize]\nSeed=0.25\n");
               const QString lock = cfg + "/Dovrel/Dovrel.conf.lock";
-              QByteArray naming;
-              {
-                QLockFile runner(lock);
-                runner.tryLock();
-                QFile made(lock);
-                if (made.open(QIODevice::ReadOnly)) naming = made.readAll();
-              }
-              put(lock, naming);
+              put(lock, testing::lockNamingThisProcess(lock));
             },
             false, {}, 1, false};
   held.mode = {"--app"};

@@ -11,6 +11,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <cstring>
 #include <future>
 #include <thread>
@@ -135,6 +136,13 @@ bool returnsWithin(std::chrono::milliseconds limit, const QString& folder,
   }
   done.get();
   return inTime;
+}
+
+QByteArray lockNamingThisProcess(const QString& lock) {
+  QLockFile writer(lock);
+  if (!writer.tryLock()) return {};
+  QFile made(lock);
+  return made.open(QIODevice::ReadOnly) ? made.readAll() : QByteArray();
 }
 
 }  // namespace poker::testing

@@ -39,6 +39,11 @@ struct PathState {
 PathState stateOf(const QString& path);
 void PrintTo(const PathState& state, std::ostream* out);
 
+// What Qt writes in a lock file at `lock` taken by this process, as a
+// writer leaves it (its process id, program and host, a line each); the lock
+// itself is let go and gone again. Empty when it cannot be taken.
+QByteArray lockNamingThisProcess(const QString& lock);
+
 // Runs `call` on a thread of its own and waits for it at most `limit`; true
 // when it returned in time. Afterwards any FIFO in `folder` is opened from
 // the other end until the call has returned, so a call stuck on one ends

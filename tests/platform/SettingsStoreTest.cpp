@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QTemporaryDir>
 #include <chrono>
 #include <cstdio>
@@ -293,15 +292,7 @@ TEST(SettingsStore, GivesUpOnALockThatALiveProcessHolds) {
     const std::string file = storeWithASeed(home);
     // A lock as a writer leaves it, naming this process, kept as a plain file.
     const QString lock = QString::fromStdString(file) + ".lock";
-    QByteArray naming;
-    {
-      QLockFile writer(lock);
-      ASSERT_TRUE(writer.tryLock());
-      QFile made(lock);
-      ASSERT_TRUE(made.open(QIODevice::ReadOnly));
-      naming = made.readAll();
-    }
-    QList<QByteArray> lines = naming.split('\n');
+    QList<QByteArray> lines = testing::lockNamingThisProcess(lock).split('\n');
     ASSERT_GE(lines.size(), 2);
     if (!c.alive) {
       const pid_t child = ::fork();
