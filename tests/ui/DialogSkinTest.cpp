@@ -33,30 +33,16 @@ class DialogSkin : public SkinFixture {
   void openAndClose(void (*menuHandler)(Game&), const Form& form,
                     const std::function<void(ui::DialogView&)>& inside = {}) {
     ui::DialogView& v = window(form);
-    // Sees what reaches the table, behind whatever keeps input from it.
-    struct Seen : QObject {
-      explicit Seen(QWidget& table) : table(table) {}
-      bool eventFilter(QObject* to, QEvent* e) override {
-        const auto* w = qobject_cast<QWidget*>(to);
-        if (w && w->window() == &table)
-          input = input || e->type() == QEvent::MouseButtonPress || e->type() == QEvent::KeyPress;
-        return false;
-      }
-      QWidget& table;
-      bool input = false;
-    } seen(view());
-    qApp->installEventFilter(&seen);
+    TableInputSeen seen(view());
     at(now() + 100, [&] {
       shown = v.isVisible();
-      QTest::mouseClick(view().windowHandle(), Qt::LeftButton, {}, QPoint(5, 5));
-      QTest::keyClick(view().windowHandle(), Qt::Key_Tab);
-      tableTakesNoInput = !seen.input;
+      clickAndType(view());
+      tableTakesNoInput = !seen.click && !seen.key;
       title = v.windowTitle().toStdString();
       if (inside) inside(v);
       v.close();
     });
     game.handle([&] { menuHandler(game); });
-    qApp->removeEventFilter(&seen);
   }
   // Runs a menu handler; while its window is up, does `keys` as a keyboard
   // player would, to whatever has the focus once the window is active. The

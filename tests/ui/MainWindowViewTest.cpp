@@ -10,6 +10,7 @@
 #include <QWindow>
 
 #include "GameFixture.h"
+#include "SkinFixture.h"
 #include "platform/qt/QtPlatform.h"
 #include "shell/Defaults.h"
 #include "shell/GameStart.h"
@@ -153,38 +154,19 @@ TEST(RealShuffleWindow, TheTableTakesNoInputUntilTheShuffleEnds) {
   ui::MainWindowView& table = windows.main;
   ASSERT_TRUE(table.isVisible());
 
-  struct Seen : QObject {
-    explicit Seen(QWidget& table) : table(table) {}
-    bool eventFilter(QObject* to, QEvent* e) override {
-      const auto* w = qobject_cast<QWidget*>(to);
-      if (w && w->window() == &table) {
-        click = click || e->type() == QEvent::MouseButtonPress;
-        key = key || e->type() == QEvent::KeyPress;
-      }
-      return false;
-    }
-    QWidget& table;
-    bool click = false, key = false;
-  } seen(table);
-  qApp->installEventFilter(&seen);
-  const auto clickAndType = [&] {
-    QWindow* w = table.windowHandle();
-    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(5, 5));
-    QTest::keyClick(w, Qt::Key_Tab);
-  };
+  TableInputSeen seen(table);
   bool clickDuring = true, keyDuring = true;
   QTimer::singleShot(1000, &windows.shuffle, [&] {
-    clickAndType();
+    clickAndType(table);
     clickDuring = seen.click;
     keyDuring = seen.key;
   });
   game.handle([&] { Barajar(game, 52); });
   EXPECT_FALSE(clickDuring);
   EXPECT_FALSE(keyDuring);
-  clickAndType();
+  clickAndType(table);
   EXPECT_TRUE(seen.click);
   EXPECT_TRUE(seen.key);
-  qApp->removeEventFilter(&seen);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QTimer>
+#include <QWindow>
+#include <QtTest/QTest>
 
 #include "GameFixture.h"
 #include "chips/Chips.h"
@@ -52,5 +54,28 @@ class SkinFixture : public GameFixture {
 
   std::unique_ptr<ui::GameWindows> windows;
 };
+
+// The clicks and keys that reach the table's widgets, behind whatever keeps
+// input from it, while it lives.
+struct TableInputSeen : QObject {
+  explicit TableInputSeen(QWidget& table) : table(table) { qApp->installEventFilter(this); }
+  ~TableInputSeen() override { qApp->removeEventFilter(this); }
+  bool eventFilter(QObject* to, QEvent* e) override {
+    const auto* w = qobject_cast<QWidget*>(to);
+    if (w && w->window() == &table) {
+      click = click || e->type() == QEvent::MouseButtonPress;
+      key = key || e->type() == QEvent::KeyPress;
+    }
+    return false;
+  }
+  QWidget& table;
+  bool click = false, key = false;
+};
+
+// A click in the table's corner and a Tab, as the window system brings them.
+inline void clickAndType(QWidget& table) {
+  QTest::mouseClick(table.windowHandle(), Qt::LeftButton, {}, QPoint(5, 5));
+  QTest::keyClick(table.windowHandle(), Qt::Key_Tab);
+}
 
 }  // namespace poker::testing
