@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -66,7 +67,10 @@ TEST(LazySoundDevice, AModuleThatCannotLoadIsToldOnceAndPlaysNothing) {
   ASSERT_TRUE(notAModule.open(QIODevice::WriteOnly));
   notAModule.write("not a module");
   notAModule.close();
-  for (const QString& path : {folder.filePath("missing.so"), notAModule.fileName()}) {
+  ASSERT_TRUE(QDir().mkpath(folder.filePath("folder.so")));
+  ASSERT_TRUE(QFile::link("loop.so", folder.filePath("loop.so")));
+  for (const QString& path : {folder.filePath("missing.so"), notAModule.fileName(), folder.filePath("folder.so"),
+                              folder.filePath("loop.so")}) {
     QtFolders folders;
     LazySoundDevice device(folders, path.toStdString());
     ::testing::internal::CaptureStderr();

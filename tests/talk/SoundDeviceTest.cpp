@@ -267,6 +267,11 @@ TEST_F(MixSound, AFileThatCannotPlayIsSilentAndHarmless) {
          QDir().mkpath(t.folder.filePath("MUSICAS/EFEITOS"));
          ASSERT_EQ(::mkfifo(t.folder.filePath(name).toLocal8Bit().constData(), 0600), 0);
        }},
+      {"a link that leads to itself",
+       [&](MixSound& t) {
+         QDir().mkpath(t.folder.filePath("MUSICAS/EFEITOS"));
+         ASSERT_TRUE(QFile::link("FICHAS.WAV", t.folder.filePath(name)));
+       }},
       {"text", [&](MixSound& t) { t.write(name, QByteArray("RIFF? no, just words.\n").repeated(50)); }},
       {"random bytes", [&](MixSound& t) { t.write(name, noise); }},
       {"a WAV cut in its header", [&](MixSound& t) { t.write(name, tone(500).left(30)); }},
