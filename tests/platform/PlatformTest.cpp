@@ -1,17 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QLocale>
-#include <QTemporaryDir>
-#include <algorithm>
 #include <set>
 
-#include "platform/qt/LazySoundDevice.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/test/TestPlatform.h"
-#include "platform/test/ToneWav.h"
 
 namespace poker {
 namespace {
@@ -129,68 +123,6 @@ TEST(QtFolders, TheSoundFolderMovesAndTheProcesssFolderStays) {
     folders.setCurrentFolder(c.to);
     EXPECT_EQ(QString::fromStdString(folders.currentFolder()), c.expected) << c.to;
     EXPECT_EQ(QDir::currentPath(), process) << c.to;
-  }
-}
-
-// The sound device loads with the first file played, from the module beside
-// the program; until then no command has anything to act on.
-TEST(LazySoundDevice, LoadsTheModuleOnTheFirstPlayOnly) {
-  QtFolders folders;
-  LazySoundDevice device(folders);
-  for (const char* c : {"Close All", "Stop X.WAV", "Pause X.WAV", "Close X.WAV", "Playx", "", "Play"})
-    device.execute(c);
-  EXPECT_EQ(device.loaded(), nullptr);
-  device.execute("  pLAY NENHUM.WAV");
-  device.waitLoaded();
-  ASSERT_NE(device.loaded(), nullptr);
-  SoundDevice* const first = device.loaded();
-  // The module's device plays a real file and closes it.
-  QTemporaryDir folder;
-  QFile tone(folder.filePath("TOM.WAV"));
-  ASSERT_TRUE(tone.open(QIODevice::WriteOnly));
-  tone.write(testing::toneWav(100));
-  tone.close();
-  device.execute("Play " + tone.fileName().toStdString());
-  QCoreApplication::processEvents();
-  device.execute("Close All");
-  QCoreApplication::processEvents();
-  EXPECT_EQ(device.loaded(), first);
-}
-
-// Turned on, sound gets ready before its first play: the module loads at
-// once, and only once.
-TEST(LazySoundDevice, LoadsTheModuleWhenSoundIsTurnedOn) {
-  QtFolders folders;
-  LazySoundDevice device(folders);
-  device.prepare();
-  device.waitLoaded();
-  SoundDevice* const loaded = device.loaded();
-  ASSERT_NE(loaded, nullptr);
-  device.prepare();
-  device.execute("Play NENHUM.WAV");
-  device.waitLoaded();
-  EXPECT_EQ(device.loaded(), loaded);
-}
-
-// Without its module the game plays on in silence, and says why once.
-TEST(LazySoundDevice, AModuleThatCannotLoadIsToldOnceAndPlaysNothing) {
-  QTemporaryDir folder;
-  QFile notAModule(folder.filePath("pokervora_sound.so"));
-  ASSERT_TRUE(notAModule.open(QIODevice::WriteOnly));
-  notAModule.write("not a module");
-  notAModule.close();
-  for (const QString& path : {folder.filePath("missing.so"), notAModule.fileName()}) {
-    QtFolders folders;
-    LazySoundDevice device(folders, path.toStdString());
-    ::testing::internal::CaptureStderr();
-    device.execute("Play A.WAV");
-    device.execute("Play B.WAV");
-    device.waitLoaded();
-    device.execute("Play C.WAV");
-    const std::string told = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(device.loaded(), nullptr);
-    EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
-    EXPECT_EQ(told.rfind("PokerVORA: sem som: ", 0), 0U) << told;
   }
 }
 

@@ -220,6 +220,25 @@ TEST_F(MixSound, MatchesNamesRegardlessOfCaseFromTheFolderOfTheMoment) {
   EXPECT_EQ(device->voice("musicas\\EFEITOS\\Fichas.WAV"), Mixer::Voice::Playing);
 }
 
+// Every letter folds: a command finds its file, and names the file it
+// opened, in either case.
+TEST_F(MixSound, EveryLetterMatchesInEitherCase) {
+  for (char c = 'a'; c <= 'z'; ++c) {
+    const QString lower(QChar::fromLatin1(c)), upper = lower.toUpper();
+    write("lower/" + lower + ".wav", level(100, static_cast<std::int16_t>(c)));
+    write("UPPER/" + upper + ".WAV", level(100, 1000));
+  }
+  for (char c = 'a'; c <= 'z'; ++c) {
+    const std::string lower(1, c), upper(1, static_cast<char>(c - 'a' + 'A'));
+    SCOPED_TRACE(upper);
+    send({"Play lower\\" + upper + ".WAV", "Play UPPER\\" + lower + ".wav"});
+    EXPECT_EQ(next(), c + 1000);
+    send({"Pause lower\\" + lower + ".wav", "Pause UPPER\\" + upper + ".WAV"});
+    EXPECT_EQ(next(), 0);
+    send({"Close All"});
+  }
+}
+
 TEST_F(MixSound, IgnoresCommandsItDoesNotKnow) {
   write("MUSICAS/EFEITOS/FICHAS.WAV", level(1000, 5));
   send({"", "Play", "Open MUSICAS\\EFEITOS\\FICHAS.WAV", "Seek MUSICAS\\EFEITOS\\FICHAS.WAV",
@@ -247,6 +266,11 @@ TEST_F(MixSound, AFileThatCannotPlayIsSilentAndHarmless) {
        [&](MixSound& t) {
          QDir().mkpath(t.folder.filePath("MUSICAS/EFEITOS"));
          ASSERT_EQ(::mkfifo(t.folder.filePath(name).toLocal8Bit().constData(), 0600), 0);
+       }},
+      {"a link that leads to itself",
+       [&](MixSound& t) {
+         QDir().mkpath(t.folder.filePath("MUSICAS/EFEITOS"));
+         ASSERT_TRUE(QFile::link("FICHAS.WAV", t.folder.filePath(name)));
        }},
       {"text", [&](MixSound& t) { t.write(name, QByteArray("RIFF? no, just words.\n").repeated(50)); }},
       {"random bytes", [&](MixSound& t) { t.write(name, noise); }},
@@ -375,6 +399,19 @@ TEST_F(MixSound, TheShortFilesBesideAPlayedOneAreDecodedAhead) {
     EXPECT_EQ(next(), p.sample);
   }
   EXPECT_EQ(device->keptFiles(), 4);
+}
+
+// A voice played to its end is let go after the next batch, so a long run
+// of short plays, each of its own file, leaves none open behind it.
+TEST_F(MixSound, VoicesPlayedToTheirEndAreLetGo) {
+  for (int i = 0; i < 40; ++i) {
+    const std::string name = "E" + std::to_string(i) + ".WAV";
+    write(QString::fromStdString(name), level(10, 1));
+    send({"Play " + name});
+    pull(20);
+  }
+  // The last one's voice, and the one before it, ended since its batch.
+  EXPECT_LE(device->mostOpen(), 2);
 }
 
 TEST_F(MixSound, WithNoOutputItSaysSoOnceAndPlaysNothing) {
