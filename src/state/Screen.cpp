@@ -205,7 +205,10 @@ MainWindow::MainWindow() {
               &PicCartasPlayer[2], &PicCartasPlayer[3], &PicCartasPlayer[4],
               &CmdDesfazer[1],     &CmdSair[1],         &CmdAcabei[1],
               &CmdMaisUma,         &CmdSair[2],         &CmdConfrontar};
-  ToolbarBaraja.TabStop = true;
+  // The deck row is there to be looked at: it answers no key and draws no
+  // focus mark, so Tab, the arrows and a stack or card put away pass it by.
+  // Its place in the order stays, for the controls around it.
+  ToolbarBaraja.TabStop = false;
 
   // What holds what, as far as the keyboard focus needs to know.
   const auto hold = [](const Control& container, std::initializer_list<Control*> controls) {

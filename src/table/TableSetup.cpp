@@ -33,7 +33,8 @@ void AjustaTelaBaralho(Game& g) {
     w.FraPrincipal.Top = 0;
     w.FraPrincipal.Left = 20;
   }
-  // A hidden deck row must take no input, from the mouse or the keyboard.
+  // A hidden deck row takes no input; shown, it takes the mouse alone (it is
+  // no tab stop, see the main window's tab order).
   w.ToolbarBaraja.Visible = g.s.VerBaralho;
   w.ToolbarBaraja.Enabled = g.s.VerBaralho;
   w.PicturePlayerFace.Picture = "Challenger";

@@ -1,7 +1,9 @@
 // The player's betting turn: the level he answers at, the betting frame, the
 // stacks he can use, and the focus ring that closes on "&Acabei".
+#include "chips/ChipInput.h"
 #include "chips/Stacks.h"
 #include "state/Focus.h"
+#include "state/Keys.h"
 #include "table/Closing.h"
 #include "table/Exchange.h"
 #include "table/PlayerTurn.h"
@@ -195,6 +197,84 @@ TEST_F(PlayerTurn, TheExchangeRingLandsOnTheFirstVisibleCard) {
   keys("{TAB}");
   EXPECT_EQ(w.ActiveControl, &w.PicCartasPlayer[2]);
   EXPECT_FALSE(s.AcabeiComFoco);
+}
+
+// With the deck row shown, the focus moving on from a stack or a card lands
+// where the player sees it: a stack or a card with its gold frames, or a
+// button (the skin rings the focused button). The row itself, which draws
+// no mark and answers no key, is never a stop.
+TEST_F(PlayerTurn, WithTheDeckShownTheFocusPassesTheDeckRowBy) {
+  s.VerBaralho = true;
+  AjustaTelaBaralho(game);
+  s.ValorLimite = 150;
+  const auto marked = [this] {
+    for (std::size_t i = 0; i < 4; ++i)
+      if (w.ActiveControl == &w.PicFichasPlayer[i]) return w.FraFichasFocus[4 * i].Visible;
+    for (std::size_t i = 0; i < 5; ++i)
+      if (w.ActiveControl == &w.PicCartasPlayer[i]) return w.FraCartasFocus[4 * i].Visible;
+    for (const Control* b : {&w.CmdPago, &w.CmdTudo, &w.CmdDesfazer[0], &w.CmdSair[0], &w.CmdAcabei[0],
+                             &w.CmdDesfazer[1], &w.CmdSair[1], &w.CmdAcabei[1]})
+      if (w.ActiveControl == b) return true;
+    return false;
+  };
+  const auto betting = [this](std::array<int, 4> rack, int focused) {
+    setRack(rack);
+    turn();
+    game.handle([&] { SetFocus(game, w.PicFichasPlayer[static_cast<std::size_t>(focused)]); });
+  };
+  const auto exchange = [this] {
+    s.Jogosessao = "20";
+    game.handle([this] { PedeCartasPlayer(game); });
+    ASSERT_EQ(w.ActiveControl, &w.PicCartasPlayer[0]);
+  };
+  struct Case {
+    const char* how;
+    std::function<void()> setUp;
+    std::function<void()> act;
+    Control* lands;
+  } cases[] = {
+      {"Space on the last chip of the 50 stack", [&] { betting({1, 0, 0, 1}, 3); },
+       [this] { game.handle([this] { PicFichasPlayer_KeyPress(game, 3, keys::kSpace); }); },
+       &w.CmdPago},
+      {"Right from the 50 stack", [&] { betting({1, 0, 0, 1}, 3); },
+       [this] { game.handle([this] { PicFichasPlayer_KeyDown(game, 3, keys::kRight, 0); }); },
+       &w.CmdPago},
+      {"Shift+Tab from the first button", [&] { betting({1, 0, 0, 1}, 3); game.handle([this] { SetFocus(game, w.CmdPago); }); },
+       [this] { keys("+{TAB}"); }, &w.PicFichasPlayer[3]},
+      {"Left from the first card", exchange,
+       [this] { game.handle([this] { PicCartasPlayer_KeyDown(game, 0, keys::kLeft, 0); }); },
+       &w.CmdAcabei[1]},
+      {"Shift+Tab from the first card", exchange, [this] { keys("+{TAB}"); }, &w.CmdAcabei[1]},
+  };
+  for (const Case& c : cases) {
+    c.setUp();
+    c.act();
+    EXPECT_EQ(w.ActiveControl, c.lands) << c.how;
+    EXPECT_TRUE(marked()) << c.how;
+    hideExchangeFrame(game);
+    s.Jogosessao = "10";
+  }
+}
+
+// The deck row shown or hidden, Tab takes the same round over the betting
+// turn's stops.
+TEST_F(PlayerTurn, TheDeckRowLeavesTheTabRoundAsItWas) {
+  std::vector<const Control*> rounds[2];
+  for (const bool shown : {false, true}) {
+    s.VerBaralho = shown;
+    AjustaTelaBaralho(game);
+    setRack({1, 0, 2, 1});
+    turn();
+    for (int k = 0; k < 8; ++k) {
+      keys("{TAB}");
+      rounds[shown].push_back(w.ActiveControl);
+    }
+  }
+  EXPECT_EQ(rounds[1], rounds[0]);
+  EXPECT_EQ(rounds[0], (std::vector<const Control*>{&w.PicFichasPlayer[2], &w.PicFichasPlayer[3],
+                                                    &w.CmdPago, &w.CmdTudo, &w.CmdDesfazer[0],
+                                                    &w.CmdSair[0], &w.CmdAcabei[0],
+                                                    &w.PicFichasPlayer[0]}));
 }
 
 }  // namespace

@@ -6,9 +6,12 @@
 #include <QImage>
 
 #include "SkinFixture.h"
+#include "chips/Stacks.h"
 #include "state/Focus.h"
 #include "table/CardDisplay.h"
 #include "table/Exchange.h"
+#include "table/PlayerTurn.h"
+#include "table/TableSetup.h"
 
 namespace poker::testing {
 namespace {
@@ -37,6 +40,39 @@ class FocusMarks : public SkinFixture {
   }
   // The face of a button, left of its caption.
   QColor face(const CommandButton& b) { return seen(b, {3, view().widgetOf(b)->height() / 2}); }
+
+  // Where the control with the focus shows its gold mark, as the player
+  // sees it: the ring round a button, the bars round a stack, the pointer
+  // beside a card. Empty when it has none (or nothing has the focus).
+  std::string unmarkedFocus() {
+    const Control* active = w.ActiveControl;
+    if (!active) return "no control has the focus";
+    if (QApplication::focusWidget() != view().widgetOf(*active)) return "Qt's focus is elsewhere";
+    const auto middle = [this](const Control& c) {
+      const QWidget* widget = view().widgetOf(c);
+      return seen(c, widget->rect().center());
+    };
+    for (std::size_t i = 0; i < 4; ++i)
+      if (active == &w.PicFichasPlayer[i])
+        return isGold(middle(w.FraFichasFocus[4 * i])) ? "" : "a stack without its bars";
+    for (std::size_t i = 0; i < 5; ++i)
+      if (active == &w.PicCartasPlayer[i])
+        return isGold(middle(w.PicCartasPlayer[i])) ? "" : "a card without its pointer";
+    for (const CommandButton* b : {&w.CmdPago, &w.CmdTudo, &w.CmdDesfazer[0], &w.CmdSair[0],
+                                   &w.CmdAcabei[0], &w.CmdDesfazer[1], &w.CmdSair[1], &w.CmdAcabei[1]}) {
+      if (active != b) continue;
+      for (const QColor& c : around(*b))
+        if (!isGold(c)) return "a button without its ring: " + b->Caption;
+      return "";
+    }
+    return active == &w.ToolbarBaraja ? "the deck row" : "a control that draws no mark";
+  }
+  // A key as the keyboard brings it, to the widget with the focus.
+  void press(Qt::Key key) {
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClick(focus, key);
+  }
 };
 
 TEST_F(FocusMarks, TheFocusedButtonTurnsWineInAGoldRing) {
@@ -80,6 +116,53 @@ TEST_F(FocusMarks, OnlyTheFocusedCardIsMarkedBesideIt) {
     ASSERT_TRUE(view().widgetOf(w.PicCartasPlayer[i])->isVisibleTo(&view()));
     EXPECT_EQ(hex(seen(w.PicCartasPlayer[i], middle(w.PicCartasPlayer[i]))), hex(ui::kTableColour))
         << i;
+  }
+}
+
+// With the deck row shown, the keys that move the focus on from a stack or
+// a card always leave it where the gold mark shows.
+TEST_F(FocusMarks, WithTheDeckShownTheFocusIsAlwaysMarked) {
+  game.handle([this] {
+    s.VerBaralho = true;
+    AjustaTelaBaralho(game);
+    s.Jogosessao = "30";
+    s.FichasPlayer = 0;
+    const int counts[] = {1, 0, 2, 1};  // of 1, 5, 10 and 50 chips
+    for (const Denominacao& d : kDenominacoes) {
+      writeStack(w.ToolbarPlayerCoins, d, counts[d.overlay]);
+      s.FichasPlayer += counts[d.overlay] * d.value;
+    }
+    VezPlayer(game);
+    SetFocus(game, w.PicFichasPlayer[3]);
+  });
+  ASSERT_TRUE(view().widgetOf(w.ToolbarBaraja)->isVisible());
+  EXPECT_EQ(unmarkedFocus(), "") << "on the 50 stack";
+  const std::pair<const char*, Qt::Key> betting[] = {
+      {"Right from the 50 stack", Qt::Key_Right}, {"Shift+Tab from the first button", Qt::Key_Backtab},
+      {"Down from the 50 stack", Qt::Key_Down},   {"Shift+Tab again", Qt::Key_Backtab},
+      {"Tab from the 50 stack", Qt::Key_Tab},     {"Shift+Tab once more", Qt::Key_Backtab},
+      // The last chip of the 50 stack: the stack goes, the focus moves on.
+      {"Space on the last 50", Qt::Key_Space},
+  };
+  for (const auto& [how, key] : betting) {
+    press(key);
+    EXPECT_EQ(unmarkedFocus(), "") << how;
+  }
+  EXPECT_FALSE(w.PicFichasPlayer[3].Enabled) << "the 50 was bet";
+
+  game.handle([this] {
+    s.Jogosessao = "20";
+    PedeCartasPlayer(game);
+  });
+  ASSERT_EQ(w.ActiveControl, &w.PicCartasPlayer[0]);
+  const std::pair<const char*, Qt::Key> exchange[] = {
+      {"Left from the first card", Qt::Key_Left},
+      {"Tab back to the first card", Qt::Key_Tab},
+      {"Up from the first card", Qt::Key_Up},
+  };
+  for (const auto& [how, key] : exchange) {
+    press(key);
+    EXPECT_EQ(unmarkedFocus(), "") << how;
   }
 }
 

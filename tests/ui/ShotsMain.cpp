@@ -6,7 +6,16 @@
 //
 // ui_shots --table <file.png> [seed] saves just one picture, the one the
 // README shows: the exchange, with the cards that pair nothing marked.
+//
+// ui_shots --deck-focus <folder> [seed] plays the first hand, turns the deck
+// row on, and in the second hand moves the focus with the keys from the
+// stacks and the cards, a picture after each key. Run on a real X server
+// (QT_QPA_PLATFORM=xcb) it pictures the whole screen.
 #include <QApplication>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
@@ -19,6 +28,7 @@
 #include <map>
 #include <vector>
 
+#include "chips/Stacks.h"
 #include "platform/test/TestPlatform.h"
 #include "shell/CardBacks.h"
 #include "shell/Cheat.h"
@@ -110,6 +120,56 @@ std::vector<int> oddCards(const GameState& s) {
   return odd;
 }
 
+// A key as the keyboard brings it to the widget with the focus.
+void type(QWidget& window, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+  QWidget* to = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
+  const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QString();
+  for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+    QKeyEvent e(type, key, mods, text);
+    QApplication::sendEvent(to, &e);
+  }
+}
+
+// The window system's own time to draw what changed.
+void settle() {
+  QEventLoop loop;
+  QTimer::singleShot(150, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+// The betting turn of the deck view's hand: the focus from the stacks on,
+// past the deck row, and Space on the last chip of the 50 stack.
+void deckBettingShots(Game& game, ui::MainWindowView& view, const std::function<void(const char*)>& shot) {
+  MainWindow& w = game.ui.main;
+  shot("d01-betting");
+  for (int k = 0; k < 4 && w.ActiveControl != &w.PicFichasPlayer[3]; ++k) type(view, Qt::Key_Tab);
+  shot("d02-on-the-50-stack");
+  type(view, Qt::Key_Right);
+  shot("d03-right-from-the-50-stack");
+  type(view, Qt::Key_Backtab, Qt::ShiftModifier);
+  shot("d04-shift-tab-back");
+  // A picture only: the 50 stack keeps one chip, so that Space bets the last.
+  const Denominacao& fifty = kDenominacoes[3];
+  game.s.FichasPlayer -= (readStack(w.ToolbarPlayerCoins, fifty.button) - 1) * fifty.value;
+  game.handle([&] { writeStack(w.ToolbarPlayerCoins, fifty, 1); });
+  type(view, Qt::Key_Space);
+  shot("d05-space-on-the-last-50");
+}
+
+// The exchange of the deck view's hand: the focus from the first card on.
+void deckExchangeShots(ui::MainWindowView& view, const std::function<void(const char*)>& shot) {
+  shot("d06-exchange");
+  type(view, Qt::Key_Left);
+  shot("d07-left-from-the-first-card");
+  type(view, Qt::Key_Tab);
+  shot("d08-tab-back-to-the-cards");
+  type(view, Qt::Key_Up);
+  shot("d09-up-from-the-first-card");
+  type(view, Qt::Key_Tab);
+  type(view, Qt::Key_Tab);
+  shot("d10-tab-twice");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -118,7 +178,8 @@ int main(int argc, char** argv) {
   QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 8));
   // "--table <file.png>": the one picture of the exchange, then stop.
   const bool tableOnly = argc > 2 && std::strcmp(argv[1], "--table") == 0;
-  const int args = tableOnly ? 2 : 1;
+  const bool deckFocus = argc > 2 && std::strcmp(argv[1], "--deck-focus") == 0;
+  const int args = tableOnly || deckFocus ? 2 : 1;
   const QString target = argc > args ? QString::fromLocal8Bit(argv[args]) : QStringLiteral(".");
   const QString folder = tableOnly ? QFileInfo(target).absolutePath() : target;
   QDir().mkpath(folder);
@@ -139,7 +200,12 @@ int main(int argc, char** argv) {
     if (tableOnly) return;
     view.render();
     const QString path = folder + "/" + name + ".png";
-    view.grab().save(path);
+    if (QGuiApplication::platformName() == QStringLiteral("xcb")) {
+      settle();
+      QGuiApplication::primaryScreen()->grabWindow(0).save(path);
+    } else {
+      view.grab().save(path);
+    }
     std::printf("%s: phase %s\n", qPrintable(path), game.s.Jogosessao.str().c_str());
   };
 
@@ -149,8 +215,24 @@ int main(int argc, char** argv) {
     // As on a desktop: the table has the keys, so the focus shows.
     QApplication::setActiveWindow(&view);
     bool betShot = false;
-    for (int step = 0; step < 40 && !game.closed(); ++step) {
-      if (w.FraApostaPlayer.Visible) {
+    int deckHand = 0;  // 1: the deck view's betting turn is next; 2: its exchange
+    for (int step = 0; step < 60 && !game.closed(); ++step) {
+      if (deckHand == 1 && w.FraApostaPlayer.Visible) {
+        deckBettingShots(game, view, shot);
+        deckHand = 2;
+        press(w.CmdAcabei[0]);
+      } else if (deckHand == 2 && w.FraPedeCartasPlayer.Visible) {
+        deckExchangeShots(view, shot);
+        return 0;
+      } else if (deckHand == 2 && !w.FraApostaPlayer.Visible) {
+        std::fprintf(stderr, "the deck view's hand never reached the exchange: try another seed\n");
+        return 1;
+      } else if (deckFocus && deckHand == 0 && w.FraMaisUma.Visible) {
+        game.s.VerBaralho = true;
+        game.handle([&] { AjustaTelaBaralho(game); });
+        deckHand = 1;
+        press(w.CmdMaisUma);
+      } else if (w.FraApostaPlayer.Visible) {
         if (game.s.FichasMesaPoker > game.s.FichasMesaPlayer) {
           if (!betShot) shot("1-betting"), betShot = true;
           press(w.CmdPago);

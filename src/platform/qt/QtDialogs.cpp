@@ -1,9 +1,11 @@
 #include "platform/qt/QtDialogs.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QStandardPaths>
 
 namespace poker {
 
@@ -11,11 +13,20 @@ namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
-// Runs a file window that starts in `folder` (the current folder when
-// empty) and leaves in `folder` where the player ended: the chosen file's
-// folder, or the folder shown when the window was cancelled.
+// Where the first file window opens: the player's documents folder, or his
+// home folder when there is none. Never the folder the program started in,
+// which may be its own files.
+QString firstFolder() {
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (!documents.isEmpty() && QDir(documents).exists()) return documents;
+  return QDir::homePath();
+}
+
+// Runs a file window that starts in `folder` (the first folder when empty)
+// and leaves in `folder` where the player ended: the chosen file's folder,
+// or the folder shown when the window was cancelled.
 std::string askFile(QFileDialog& dialog, QString& folder) {
-  if (!folder.isEmpty()) dialog.setDirectory(folder);
+  dialog.setDirectory(folder.isEmpty() ? firstFolder() : folder);
   const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
   const QString file = chosen ? dialog.selectedFiles().constFirst() : QString();
   folder = chosen ? QFileInfo(file).absolutePath() : dialog.directory().absolutePath();

@@ -7,7 +7,8 @@
 namespace poker {
 
 // Modal over whichever window of the program is active. The save and the
-// load window both open in the folder the player was last in with either.
+// load window both open in the folder the player was last in with either;
+// the first one in his documents folder (his home folder without one).
 class QtCommonDialogs final : public CommonDialogs {
  public:
   std::string askSaveFile(const std::string& title, const std::string& filter) override;
