@@ -171,12 +171,28 @@ TEST(SavedGameFormat, ARefusalListsTheValuesTheSettingTakes) {
   }
 }
 
+std::string times(int n, const std::string& piece) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += piece;
+  return out;
+}
+
+// A name counts characters as the player sees them, as the name window does.
 TEST(SavedGameFormat, NamesCountCharactersNotBytes) {
-  std::string fifteenCards;
-  for (int i = 0; i < 15; ++i) fifteenCards += "\xF0\x9F\x82\xA1";  // four bytes, two UTF-16 units
+  const std::string card = "\xF0\x9F\x82\xA1";                    // four bytes, two UTF-16 units
+  const std::string flag = "\xF0\x9F\x87\xA7\xF0\x9F\x87\xB7";   // two regional letters
+  const std::string thumb = "\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD";  // a thumb and a skin tone
+  const std::string accented = "e\xCC\x81";                      // a letter and an accent
+  const std::string family =                                        // four joined by ZWJ
+      "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7\xE2\x80\x8D\xF0\x9F\x91\xA6";
   const std::vector<std::pair<std::string, bool>> names = {
       {"ÁÉÍÓÚáéíóúÇçÃõ!", true}, {"ÁÉÍÓÚáéíóúÇçÃõ!!", false}, {"A", true}, {"Zé  Maria", true},
-      {fifteenCards, true}, {fifteenCards + "!", false}};
+      {times(15, card), true}, {times(15, card) + "!", false},
+      {times(15, flag), true}, {times(16, flag), false},
+      {times(15, thumb), true}, {times(16, thumb), false},
+      {times(15, accented), true}, {times(16, accented), false},
+      {times(15, family), true}, {times(16, family), false},
+      {"ABCDEFGHIJKLMNO", true}, {"ABCDEFGHIJKLMNOP", false}};
   for (const auto& [name, good] : names) {
     std::string error;
     Settings st = kOdd;
