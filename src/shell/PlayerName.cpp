@@ -1,8 +1,11 @@
 #include "shell/PlayerName.h"
 
+#include <QString>
+#include <QTextBoundaryFinder>
 #include <algorithm>
 #include <array>
 #include <utility>
+#include <vector>
 
 #include "state/Settings.h"
 
@@ -94,6 +97,32 @@ constexpr std::array<std::pair<char32_t, char32_t>, 22> kInvisible{{
     {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
 }};
 
+// A UTF-8 text as UTF-16, each malformed byte as U+FFFD, and where each of
+// its UTF-16 units starts in the UTF-8 (with the text's end last).
+struct Utf16 {
+  QString text;
+  std::vector<std::size_t> byteAt;
+};
+
+Utf16 utf16(std::string_view utf8) {
+  Utf16 out;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const Decoded d = decodeAt(utf8, i);
+    // By hand: a conversion of UTF-32 would drop a leading byte-order mark.
+    if (QChar::requiresSurrogates(d.cp)) {
+      out.text += QChar(QChar::highSurrogate(d.cp));
+      out.text += QChar(QChar::lowSurrogate(d.cp));
+      out.byteAt.push_back(i);
+    } else {
+      out.text += QChar(static_cast<char16_t>(d.cp));
+    }
+    out.byteAt.push_back(i);
+    i += d.len;
+  }
+  out.byteAt.push_back(utf8.size());
+  return out;
+}
+
 void trimBlanks(std::u32string& text) {
   const auto first = text.find_first_not_of(U' ');
   if (first == std::u32string::npos) {
@@ -112,15 +141,37 @@ std::optional<std::u32string> codePoints(std::string_view utf8) {
   return out;
 }
 
+qsizetype charCount(QStringView text) {
+  QTextBoundaryFinder ends(QTextBoundaryFinder::Grapheme, text.data(), text.size());
+  qsizetype n = 0;
+  while (ends.toNextBoundary() != -1) ++n;
+  return n;
+}
+
 std::size_t charCount(std::string_view utf8) {
-  bool valid = false;
-  return decode(utf8, valid).size();
+  return static_cast<std::size_t>(charCount(utf16(utf8).text));
+}
+
+qsizetype fittingEnd(QStringView text, qsizetype from, qsizetype to, qsizetype limit) {
+  const QStringView tail = text.sliced(to);
+  QTextBoundaryFinder ends(QTextBoundaryFinder::Grapheme, text.data(), text.size());
+  ends.setPosition(from);
+  qsizetype kept = from;
+  // Each character more of the insertion is one more in the text, but where
+  // it joins what follows; the first that does not fit ends the search.
+  for (qsizetype end = ends.toNextBoundary(); end != -1 && end <= to; end = ends.toNextBoundary()) {
+    QString candidate = text.first(end).toString();
+    candidate += tail;
+    if (charCount(candidate) > limit) break;
+    kept = end;
+  }
+  return kept;
 }
 
 std::string firstChars(std::string_view utf8, std::size_t n) {
-  std::size_t end = 0;
-  for (; end < utf8.size() && n > 0; --n) end += decodeAt(utf8, end).len;
-  return std::string(utf8.substr(0, end));
+  const Utf16 u = utf16(utf8);
+  const qsizetype end = fittingEnd(u.text, 0, u.text.size(), static_cast<qsizetype>(n));
+  return std::string(utf8.substr(0, u.byteAt[static_cast<std::size_t>(end)]));
 }
 
 bool spoilsALine(char32_t c) {
@@ -159,11 +210,12 @@ std::string nameFromText(std::string_view text) {
     if (!spoilsALine(c)) name += c;
   }
   trimBlanks(name);
-  if (name.size() > kNomeMaxChars) {
-    name.resize(kNomeMaxChars);
-    trimBlanks(name);
-  }
   std::string out = encode(name);
+  if (charCount(out) > kNomeMaxChars) {
+    auto cut = *codePoints(firstChars(out, kNomeMaxChars));
+    trimBlanks(cut);
+    out = encode(cut);
+  }
   if (showsNothing(out)) return std::string(kNomePadrao);
   return out;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The player's name: how its characters are counted, the rule that reads it
-// from the name window, and what counts as no name at all. Texts are UTF-8.
+// from the name window, and what counts as no name at all. Texts are UTF-8,
+// but for the text boxes' own UTF-16 text.
+#include <QStringView>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -12,11 +14,20 @@ namespace poker {
 std::optional<std::u32string> codePoints(std::string_view utf8);
 
 // A name's length, and any text box's, counts characters as the player sees
-// them: code points, whatever their size in UTF-8 or UTF-16. A malformed
-// byte counts as one.
+// them: a letter with its accents, a flag, an emoji with its skin tone or a
+// family joined into one picture is one character, whatever its size in
+// code points, UTF-8 or UTF-16 (Unicode's grapheme clusters). A malformed
+// byte counts as one. A text is only ever cut between such characters.
 std::size_t charCount(std::string_view utf8);
-// The first `n` characters of a text, never cutting one in half.
+qsizetype charCount(QStringView text);
+// The first `n` characters of a text.
 std::string firstChars(std::string_view utf8, std::size_t n);
+
+// What is kept of text[from, to), just put into a text that may hold
+// `limit` characters: where the longest part of it that fits ends, its own
+// first characters kept and the rest of the text left whole; `from` when
+// nothing of it fits.
+qsizetype fittingEnd(QStringView text, qsizetype from, qsizetype to, qsizetype limit);
 
 // A character that spoils a one-line text: a control character (a pasted tab
 // or line break; DEL), a line or paragraph separator, which breaks a label in

@@ -27,6 +27,7 @@ std::string codeName(char32_t c) {
     case 0x0D: return out + " (retorno de carro)";
     case 0xA0: return out + " (espaço inseparável)";
     case 0x200B: return out + " (espaço de largura zero)";
+    case 0x202E: return out + " (inversão do sentido do texto)";
     case 0xFEFF: return out + " (marca de ordem de bytes)";
     default: return out;
   }
@@ -98,6 +99,15 @@ std::string shownPiece(std::string_view v) {
   }
   if (n < v.size()) out += "...";
   return "\"" + out + "\"";
+}
+
+std::string nameCharFault(std::string_view name) {
+  const auto chars = codePoints(name);
+  if (!chars) return "não é texto UTF-8 válido";
+  for (const char32_t c : *chars) {
+    if (spoilsALine(c)) return "tem um caractere que um nome não pode ter: " + codeName(c);
+  }
+  return {};
 }
 
 std::string lineLabel(int line) { return "linha " + std::to_string(line) + ": "; }

@@ -10,6 +10,11 @@ namespace poker {
 // A piece of the file fit for a message: in quotes, printable, and short.
 std::string shownPiece(std::string_view v);
 
+// What keeps a saved name from being one, beyond its length and its blanks:
+// "não é texto UTF-8 válido", or the first character in it that spoils a
+// line, by its code; "" when there is no such fault.
+std::string nameCharFault(std::string_view name);
+
 // "linha N: ", the start of a message about one line.
 std::string lineLabel(int line);
 

@@ -86,6 +86,9 @@ struct Key {
   bool (*read)(std::string_view v, Settings& out);
   // Nothing for a key that older files hold and a load passes over.
   std::string (*write)(const Settings& in);
+  // What is wrong with a refused value beyond its range, or "" (nothing:
+  // the values it takes say all).
+  std::string (*fault)(std::string_view v) = nullptr;
 };
 
 // The settings in the file's order, then the keys only older files hold.
@@ -138,7 +141,7 @@ constexpr std::array<Key, 14> kKeys{{
        o.NomePlayer = std::move(*name);
        return true;
      },
-     [](const Settings& i) { return i.NomePlayer; }},
+     [](const Settings& i) { return i.NomePlayer; }, nameCharFault},
     {"Fundo", [] { return oneOf(kCardBacks); },
      [](std::string_view v, Settings& o) {
        const auto n = stepValue(v, kCardBacks);
@@ -242,8 +245,10 @@ std::optional<Settings> readSavedGame(std::string_view text, const Settings& bas
     }
     seenAt[k] = line;
     if (!kKeys[k].read(value, out)) {
+      const std::string fault = kKeys[k].fault ? kKeys[k].fault(value) : std::string();
       error = lineLabel(line) + "o valor " + shownPiece(value) + " de " + kKeys[k].name +
-              " está fora dos valores aceitos (" + kKeys[k].values() + ").";
+              (fault.empty() ? " está fora dos valores aceitos (" + kKeys[k].values() + ")."
+                             : " " + fault + ".");
       return std::nullopt;
     }
   }

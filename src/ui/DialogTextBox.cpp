@@ -5,23 +5,17 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 
+#include "shell/PlayerName.h"
+
 namespace poker::ui {
 
 namespace {
 
-int codePoints(QStringView s) {
-  int n = 0;
-  for (qsizetype i = 0; i < s.size(); ++i, ++n)
-    if (s[i].isHighSurrogate() && i + 1 < s.size() && s[i + 1].isLowSurrogate()) ++i;
-  return n;
-}
-
-// The first n code points of s.
-QStringView firstCodePoints(QStringView s, int n) {
-  qsizetype i = 0;
-  for (; i < s.size() && n > 0; ++i, --n)
-    if (s[i].isHighSurrogate() && i + 1 < s.size() && s[i + 1].isLowSurrogate()) ++i;
-  return s.first(i);
+// A key that types its text, as the box's own handling would take it.
+bool types(const QKeyEvent& e) {
+  const QString t = e.text();
+  return !t.isEmpty() && t[0].isPrint() &&
+         !(e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
 }
 
 // A key that changes the text: one that types, erases, pastes or cuts.
@@ -35,7 +29,15 @@ bool edits(const QKeyEvent& e) {
 }  // namespace
 
 DialogTextBox::DialogTextBox(QWidget* parent) : QLineEdit(parent) {
-  connect(this, &QLineEdit::textEdited, this, [this] { unedited_ = false; });
+  // An edit tells of itself first by textEdited, before the selection and
+  // the cursor move: what was noted until then is the box before the edit.
+  connect(this, &QLineEdit::textEdited, this, [this] {
+    unedited_ = false;
+    fitToLimit();
+  });
+  connect(this, &QLineEdit::textChanged, this, &DialogTextBox::remember);
+  connect(this, &QLineEdit::selectionChanged, this, &DialogTextBox::remember);
+  connect(this, &QLineEdit::cursorPositionChanged, this, &DialogTextBox::remember);
 }
 
 void DialogTextBox::setGivenText(const QString& text) {
@@ -43,25 +45,51 @@ void DialogTextBox::setGivenText(const QString& text) {
   unedited_ = true;
 }
 
-void DialogTextBox::fitToLimit(const QString& before) {
+void DialogTextBox::remember() {
+  before_ = text();
+  selectedFrom_ = hasSelectedText() ? selectionStart() : cursorPosition();
+  selectedTo_ = hasSelectedText() ? selectionEnd() : cursorPosition();
+}
+
+void DialogTextBox::fitToLimit() {
   const QString now = text();
-  if (limit_ <= 0 || codePoints(now) <= limit_) return;
-  // The edit replaced before[a, before.size() - b) with now[a, now.size() - b).
-  qsizetype a = 0;
-  const qsizetype shorter = std::min(before.size(), now.size());
-  while (a < shorter && before[a] == now[a]) ++a;
-  qsizetype b = 0;
-  while (b < shorter - a && before[before.size() - 1 - b] == now[now.size() - 1 - b]) ++b;
-  // Never split a character in two.
-  if (a > 0 && now[a - 1].isHighSurrogate()) --a;
-  if (b > 0 && now[now.size() - b].isLowSurrogate()) --b;
-  const QStringView head = QStringView(now).first(a);
-  const QStringView tail = QStringView(now).last(b);
-  const QStringView inserted = QStringView(now).sliced(a, now.size() - a - b);
-  const int room = std::max(0, limit_ - codePoints(head) - codePoints(tail));
-  const QStringView kept = firstCodePoints(inserted, room);
-  setText(head.toString() + kept.toString() + tail.toString());
-  setCursorPosition(static_cast<int>(a + kept.size()));
+  if (fitting_ || limit_ <= 0 || charCount(now) <= limit_) return;
+  fitting_ = true;
+  // The edit put now[from, to) in place of the selection, the cursor ending
+  // after it; an edit of another shape (an input method's) keeps the start.
+  qsizetype from = selectedFrom_;
+  qsizetype to = cursorPosition();
+  const QStringView was(before_);
+  const bool replacedTheSelection =
+      from <= to && now.size() - to == was.size() - selectedTo_ &&
+      QStringView(now).first(from) == was.first(from) &&
+      QStringView(now).sliced(to) == was.sliced(selectedTo_);
+  if (!replacedTheSelection) {
+    from = 0;
+    to = now.size();
+  }
+  const qsizetype kept = fittingEnd(now, from, to, limit_);
+  const QString before = before_;
+  const qsizetype selectedFrom = selectedFrom_;
+  const qsizetype selectedTo = selectedTo_;
+  // A paste is a step of its own for undo: taken back whole, it is made
+  // again with what fits, so that one undo takes back the insertion that
+  // stayed. Typing never gets here (keyPressEvent).
+  undo();
+  if (replacedTheSelection && text() == before) {
+    if (selectedTo > selectedFrom)
+      setSelection(static_cast<int>(selectedFrom), static_cast<int>(selectedTo - selectedFrom));
+    else
+      setCursorPosition(static_cast<int>(selectedFrom));
+    insert(now.sliced(from, kept - from));
+  } else {
+    // No undo step of its own (a password box keeps none): what does not fit
+    // is taken out.
+    if (text() != now) redo();
+    setSelection(static_cast<int>(kept), static_cast<int>(to - kept));
+    del();
+  }
+  fitting_ = false;
 }
 
 void DialogTextBox::replaceIfUnedited() {
@@ -75,6 +103,20 @@ void DialogTextBox::focusInEvent(QFocusEvent* e) {
 
 void DialogTextBox::keyPressEvent(QKeyEvent* e) {
   if (edits(*e)) replaceIfUnedited();
+  if (limit_ > 0 && types(*e)) {
+    // Typed keys join one undo step: what does not fit is kept out before
+    // it goes in, as taking it back would take the whole step with it.
+    const qsizetype from = hasSelectedText() ? selectionStart() : cursorPosition();
+    const qsizetype to = hasSelectedText() ? selectionEnd() : cursorPosition();
+    const QString t = e->text();
+    const QString after = text().first(from) + t + text().sliced(to);
+    const qsizetype kept = fittingEnd(after, from, from + t.size(), limit_);
+    if (kept < from + t.size()) {
+      e->accept();
+      if (kept > from) insert(t.first(kept - from));
+      return;
+    }
+  }
   QLineEdit::keyPressEvent(e);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The text box of a dialog. It takes at most its limit in characters as the
-// player sees them (code points: an emoji is one, though Qt counts it as
-// two), typed or pasted; what does not fit of an insertion is left out.
+// player sees them (a flag or an emoji with its skin tone is one, though Qt
+// counts it as up to eleven), typed or pasted: an insertion keeps its own
+// first characters that fit, and the rest of it is taken out again as part
+// of the same step, so that one undo takes back the whole insertion.
 // Its text is selected whenever it takes the focus from the keyboard or as
 // its window opens, so that typing replaces it; a click places the cursor.
 // A box that starts with a text nobody would add to (the masked password)
@@ -19,9 +21,6 @@ class DialogTextBox : public QLineEdit {
   void setReplacedByFirstKey(bool on) { replaceUntilEdited_ = on; }
   // The text as the game set it: the box holds it unedited.
   void setGivenText(const QString& text);
-  // The text after an edit, cut to the limit: `before` is the text it held
-  // before the edit. The cursor follows what was inserted.
-  void fitToLimit(const QString& before);
 
  protected:
   void focusInEvent(QFocusEvent* e) override;
@@ -32,10 +31,20 @@ class DialogTextBox : public QLineEdit {
  private:
   // Selects the whole text when the next edit is to replace it.
   void replaceIfUnedited();
+  // Notes the text and the selection that the next edit starts from.
+  void remember();
+  // Right after an edit: takes out what does not fit of what it inserted.
+  void fitToLimit();
 
   int limit_ = 0;
   bool replaceUntilEdited_ = false;
   bool unedited_ = true;
+  bool fitting_ = false;
+  // The box as it was before the edit now being made: its text, and the
+  // selection (or the cursor) that the edit replaces.
+  QString before_;
+  qsizetype selectedFrom_ = 0;
+  qsizetype selectedTo_ = 0;
 };
 
 }  // namespace poker::ui

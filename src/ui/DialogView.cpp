@@ -115,7 +115,6 @@ QLineEdit* DialogView::addTextBox(TextBox& model, bool password) {
   // What the user types is the text box's text at once; the game reads it
   // when the window closes.
   connect(edit, &QLineEdit::textEdited, this, [this, edit, &model] {
-    edit->fitToLimit(text(model.Text));
     game_.handle([&model, s = edit->text().toStdString()] { model.Text = s; });
   });
   return edit;

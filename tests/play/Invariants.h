@@ -156,7 +156,7 @@ inline std::string settingsFault(const GameState& s) {
   if (!kCardBacks.holds(s.Fundo)) return "Fundo is " + std::to_string(s.Fundo);
   const std::string& name = s.NomePlayer;
   const auto chars = codePoints(name);
-  if (!chars || chars->empty() || chars->size() > kNomeMaxChars || name.front() == ' ' ||
+  if (!chars || chars->empty() || charCount(name) > kNomeMaxChars || name.front() == ' ' ||
       name.back() == ' ' || std::ranges::any_of(*chars, spoilsALine))
     return "NomePlayer is \"" + name + "\"";
   return {};

@@ -171,12 +171,28 @@ TEST(SavedGameFormat, ARefusalListsTheValuesTheSettingTakes) {
   }
 }
 
+std::string times(int n, const std::string& piece) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += piece;
+  return out;
+}
+
+// A name counts characters as the player sees them, as the name window does.
 TEST(SavedGameFormat, NamesCountCharactersNotBytes) {
-  std::string fifteenCards;
-  for (int i = 0; i < 15; ++i) fifteenCards += "\xF0\x9F\x82\xA1";  // four bytes, two UTF-16 units
+  const std::string card = "\xF0\x9F\x82\xA1";                    // four bytes, two UTF-16 units
+  const std::string flag = "\xF0\x9F\x87\xA7\xF0\x9F\x87\xB7";   // two regional letters
+  const std::string thumb = "\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD";  // a thumb and a skin tone
+  const std::string accented = "e\xCC\x81";                      // a letter and an accent
+  const std::string family =                                        // four joined by ZWJ
+      "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7\xE2\x80\x8D\xF0\x9F\x91\xA6";
   const std::vector<std::pair<std::string, bool>> names = {
       {"ÁÉÍÓÚáéíóúÇçÃõ!", true}, {"ÁÉÍÓÚáéíóúÇçÃõ!!", false}, {"A", true}, {"Zé  Maria", true},
-      {fifteenCards, true}, {fifteenCards + "!", false}};
+      {times(15, card), true}, {times(15, card) + "!", false},
+      {times(15, flag), true}, {times(16, flag), false},
+      {times(15, thumb), true}, {times(16, thumb), false},
+      {times(15, accented), true}, {times(16, accented), false},
+      {times(15, family), true}, {times(16, family), false},
+      {"ABCDEFGHIJKLMNO", true}, {"ABCDEFGHIJKLMNOP", false}};
   for (const auto& [name, good] : names) {
     std::string error;
     Settings st = kOdd;
@@ -513,6 +529,7 @@ std::vector<BadFile> badFiles() {
        "U+0001 U+0001...."},
       {"version 10", "PokerVORA partida 10\n" + good.substr(20), "outra versão"},
       {"version 1.1", "PokerVORA partida 1.1\n" + good.substr(20), "outra versão"},
+      {"version 1,5", "PokerVORA partida 1,5\n" + good.substr(20), "outra versão"},
       // Line ends that change within the file.
       {"LF header, CR-only body", "PokerVORA partida 1\n" + crOnly.substr(20),
        "linha 2: as linhas do arquivo terminam umas com LF, outras só com CR (retorno de carro); o "
@@ -524,6 +541,16 @@ std::vector<BadFile> badFiles() {
        "linha 7: as linhas do arquivo terminam umas com LF, outras só com CR"},
       {"one line ending CR CR LF", withLine(good, "Fundo", "Fundo=13\r\r"),
        "linha 7: sobram caracteres no fim da linha: U+000D (retorno de carro)."},
+      {"one line ending CR CR CR LF", withLine(good, "Fundo", "Fundo=13\r\r\r"),
+       "linha 7: sobram caracteres no fim da linha: U+000D (retorno de carro) U+000D (retorno de "
+       "carro)."},
+      // A value as the message shows it: what cannot be shown as a "?", and cut
+      // at 30 bytes before the character that would not fit whole.
+      {"a DEL in a value", withLine(good, "NroCartas", "NroCartas=5\x7F" "2"),
+       "linha 2: o valor \"5?2\" de NroCartas"},
+      {"a long value cut before a character",
+       withLine(good, "NroCartas", "NroCartas=" + std::string(29, 'a') + "éz"),
+       "linha 2: o valor \"" + std::string(29, 'a') + "...\" de NroCartas"},
       {"huge", good + std::string(70 * 1024, '\n'), "grande demais"},
       {"limit on, value off", withLine(good, "Limite", "Limite=1"), "não combina com Limite=1"},
       {"limit off, value 150", withLine(good, "ValorLimite", "ValorLimite=150"),
@@ -535,12 +562,7 @@ std::vector<BadFile> badFiles() {
       {"QuantasCartas", {"6", "-1", "255", "4294967296"}},
       {"ValorFicha",
        {"1e7", "-1e7", "10000000", "inf", "nan", "2,5", "", " 2.5", "+2.5", "1e39", "2.5x"}},
-      {"NomePlayer",
-       {" Ana", "Ana ", "Abcdefghijklmnop", "Ana\tMaria", "\xFF" "Ana", "Ana\xC3", "\xC0\xA1",
-        "Ana\xC2\x85", std::string(16, ' '),
-        // What the name window takes out: line and paragraph separators, bidi controls.
-        "Ana\xE2\x80\xA8Maria", "Ana\xE2\x80\xA9", "\xE2\x80\xAE" "Ana", "Ana\xE2\x81\xA6",
-        "\xE2\x80\x8F" "Ana"}},
+      {"NomePlayer", {" Ana", "Ana ", "Abcdefghijklmnop", std::string(16, ' ')}},
       {"Fundo", {"0", "2", "20", "21", "-1"}},
       {"FullxCor", {"2", "-1", "true", ""}},
       {"TrioXEscada", {"01"}},
@@ -554,6 +576,25 @@ std::vector<BadFile> badFiles() {
       rows.push_back(
           {key + "=" + v, withLine(good, key, key + "=" + v), "de " + key + " está fora"});
   }
+  // A name the name window could never leave says what is in it.
+  const std::vector<std::pair<std::string, std::string>> badNames = {
+      {"\xFF" "Ana", "não é texto UTF-8 válido"},
+      {"Ana\xC3", "não é texto UTF-8 válido"},
+      {"\xC0\xA1", "não é texto UTF-8 válido"},
+      {"Ana\xED\xA0\x80", "não é texto UTF-8 válido"},  // a surrogate, encoded
+      {"Ana\tMaria", "tem um caractere que um nome não pode ter: U+0009 (tabulação)."},
+      {"Ana\xC2\x85", "tem um caractere que um nome não pode ter: U+0085."},
+      // What the name window takes out: line and paragraph separators, bidi controls.
+      {"Ana\xE2\x80\xA8Maria", "tem um caractere que um nome não pode ter: U+2028."},
+      {"Ana\xE2\x80\xA9", "tem um caractere que um nome não pode ter: U+2029."},
+      {"\xE2\x80\xAE" "Ana",
+       "tem um caractere que um nome não pode ter: U+202E (inversão do sentido do texto)."},
+      {"Ana\xE2\x81\xA6", "tem um caractere que um nome não pode ter: U+2066."},
+      {"\xE2\x80\x8F" "Ana", "tem um caractere que um nome não pode ter: U+200F."},
+  };
+  for (const auto& [name, says] : badNames)
+    rows.push_back({"NomePlayer=" + name, withLine(good, "NomePlayer", "NomePlayer=" + name),
+                    "de NomePlayer " + says});
   // The view keys of older files are passed over, but only with a value they could hold.
   for (const std::string line : {"VerBaralho=1 ", "VerCartas=x", "VerCartas=2"})
     rows.push_back({line, good + line + "\n", "linha 14: o valor"});

@@ -15,6 +15,19 @@
 namespace poker::testing {
 namespace {
 
+// Characters a player sees as one that are made of several code points.
+const std::string kFlag = "\xF0\x9F\x87\xA7\xF0\x9F\x87\xB7";   // two regional letters
+const std::string kThumb = "\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD";  // a thumb and a skin tone
+const std::string kAccented = "e\xCC\x81";                      // a letter and an accent
+const std::string kFamily =                                        // four joined by ZWJ
+    "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7\xE2\x80\x8D\xF0\x9F\x91\xA6";
+
+std::string times(int n, const std::string& piece) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += piece;
+  return out;
+}
+
 // A table between hands: the start-up settings, a fresh deck and racks.
 struct SettingDialogs : GameFixture {
   SettingDialogs() {
@@ -247,8 +260,17 @@ TEST_F(SettingDialogs, TheNameRuleTrimsAndFallsBack) {
       {"\xE2\x80\xAE \xE2\x80\xA8", "Challenger"},
       // Taken out before the cut, so they use up none of the 15 characters.
       {"\xE2\x80\xAE" "123456789012345", "123456789012345"},
-      // The cut counts characters, not bytes or UTF-16 units.
-      {fifteenCards + "\xF0\x9F\x82\xA2", fifteenCards}};
+      // The cut counts characters as the player sees them, not bytes, UTF-16
+      // units or code points, and never parts one.
+      {fifteenCards + "\xF0\x9F\x82\xA2", fifteenCards},
+      {times(8, kFlag), times(8, kFlag)},
+      {times(16, kFlag), times(15, kFlag)},
+      {times(8, kThumb), times(8, kThumb)},
+      {times(16, kThumb), times(15, kThumb)},
+      {times(16, kAccented), times(15, kAccented)},
+      {times(16, kFamily), times(15, kFamily)},
+      {"ABCDEFGHIJKLMNO", "ABCDEFGHIJKLMNO"},
+      {"ABCDEFGHIJKLMNOP", "ABCDEFGHIJKLMNO"}};
   for (const auto& [typed, stored] : cases) {
     s.NomePlayer = "Outro";
     at(now() + 50, [&, typed = typed] {
@@ -278,6 +300,13 @@ TEST(TextLength, CountsAndCutsWholeCharacters) {
       // A malformed byte is one character, and a cut after it keeps what follows whole.
       {"\xFF\xC3\xA9x", 3, "\xFF\xC3\xA9"},
       {"\xF0\x9F\x82", 3, "\xF0\x9F"},
+      {times(3, kFlag), 3, times(2, kFlag)},
+      // Regional letters pair from the start of their run.
+      {"\xF0\x9F\x87\xA7" + kFlag + kFlag, 3, "\xF0\x9F\x87\xA7" + kFlag + "\xF0\x9F\x87\xA7"},
+      {times(3, kThumb), 3, times(2, kThumb)},
+      {"Z" + kAccented + kAccented, 3, "Z" + kAccented},
+      {times(3, kFamily), 3, times(2, kFamily)},
+      {"\r\nA", 2, "\r\nA"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(charCount(c.text), c.count) << c.text;

@@ -462,10 +462,11 @@ TEST_P(PasswordKeys, TheFirstKeyReplacesTheDesignedText) {
 INSTANTIATE_TEST_SUITE_P(Cheat, PasswordKeys, ::testing::ValuesIn(kPasswordCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The name box counts characters as the player sees them: an emoji is one,
-// as the saved game counts it. Whatever does not fit of an insertion, typed
-// or pasted, is left out, never a character split in two; the cursor
-// stays after what went in.
+// The name box counts characters as the player sees them: an emoji, a flag,
+// a thumb with its skin tone, a letter with its accent are one each, as the
+// saved game counts them. An insertion, typed or pasted, keeps its own first
+// characters that fit, never a character split in two; the cursor stays
+// after what went in.
 struct LimitCase {
   const char* name;
   const char* start;  // the name as the window opens
@@ -481,6 +482,14 @@ void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.name; }
 #define BEAM "\xF0\x9F\x98\x81"  // U+1F601, same first unit
 #define GRIN5 GRIN GRIN GRIN GRIN GRIN
 #define BEAM5 BEAM BEAM BEAM BEAM BEAM
+#define FLAG "\xF0\x9F\x87\xA7\xF0\x9F\x87\xB7"  // two regional letters, one flag
+#define FLAG2 FLAG FLAG
+#define THUMB "\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD"  // a thumb with a skin tone
+#define THUMB4 THUMB THUMB THUMB THUMB
+#define ACUTE "\xCC\x81"  // a combining accent
+#define ZWJ "\xE2\x80\x8D"
+#define FAMILY "\xF0\x9F\x91\xA8" ZWJ "\xF0\x9F\x91\xA9" ZWJ "\xF0\x9F\x91\xA7" ZWJ "\xF0\x9F\x91\xA6"
+#define FAMILY4 FAMILY FAMILY FAMILY FAMILY
 
 const LimitCase kLimitCases[] = {
     {"FifteenEmojiShownWhole", GRIN5 GRIN5 GRIN5, 0, 0, "", GRIN5 GRIN5 GRIN5, 0},
@@ -491,6 +500,18 @@ const LimitCase kLimitCases[] = {
     {"PasteInTheMiddleKeepsTheEnd", "Ana", 1, 0, "xxxxxxxxxxxxxxxxxxxx", "Axxxxxxxxxxxxna", 13},
     {"PasteOverASelectionKeepsTheRest", GRIN "Ana", 0, 2, BEAM5 BEAM5 BEAM5 BEAM5, BEAM5 BEAM5 BEAM BEAM "Ana", 24},
     {"PasteOverTheWholeText", GRIN, 0, 2, BEAM5 BEAM5 BEAM5 BEAM5, BEAM5 BEAM5 BEAM5, 30},
+    // What the paste shares with the text it replaces is no clue to where it goes.
+    {"PasteOverANameItEndsLike", "Ana Z", 0, 5, "Bartholomew Zebedee Z", "Bartholomew Zeb", 15},
+    {"PasteOverANameItHoldsTwice", "Maria", 0, 5, "Ana Maria Josefina Maria",
+     "Ana Maria Josef", 15},
+    {"PasteInTheMiddleOfItsOwnWords", "Ana Maria", 4, 0, "Maria Ana Maria ", "Ana Maria Maria", 10},
+    {"FlagsStayWhole", "Ana Maria", 9, 0, FLAG2 FLAG2 FLAG2 FLAG2, "Ana Maria" FLAG2 FLAG2 FLAG2, 33},
+    {"ThumbsKeepTheirSkinTone", "", 0, 0, THUMB4 THUMB4 THUMB4 THUMB4,
+     THUMB4 THUMB4 THUMB4 THUMB THUMB THUMB, 60},
+    {"AnAccentJoinsTheLetterBeforeIt", "ABCDEFGHIJKLMNO", 15, 0, ACUTE, "ABCDEFGHIJKLMNO" ACUTE, 16},
+    {"FamiliesStayWhole", "Ana", 3, 0, FAMILY4 FAMILY4 FAMILY4 FAMILY4,
+     "Ana" FAMILY4 FAMILY4 FAMILY4, 135},
+    {"PlainLettersUpToTheLimit", "ABCDEFGHIJKLMN", 14, 0, "OP", "ABCDEFGHIJKLMNO", 15},
 };
 
 class NameLimit : public DialogSkin, public ::testing::WithParamInterface<LimitCase> {};
@@ -522,6 +543,38 @@ TEST_P(NameLimit, CountsWhatThePlayerSees) {
 
 INSTANTIATE_TEST_SUITE_P(NameBox, NameLimit, ::testing::ValuesIn(kLimitCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A paste cut to the limit is one step for undo and redo, like any paste;
+// the keys typed before it stay a step of their own, and a key refused for
+// want of room is no step at all.
+TEST_F(DialogSkin, UndoTakesBackACutPasteWhole) {
+  TextDialog& d = dialogs().frmMeuNome;
+  s.NomePlayer = "Maria";
+  std::vector<std::string> seen;
+  openAndClose(MnuNome_Click, d.form, [&](ui::DialogView& v) {
+    auto* edit = widget<QLineEdit>(v, d.Text1);
+    ASSERT_NE(edit, nullptr);
+    const auto see = [&] { seen.push_back(edit->text().toStdString()); };
+    edit->setCursorPosition(5);
+    QTest::keyClicks(edit, QStringLiteral(" da"));
+    QApplication::clipboard()->setText(QStringLiteral(" Josefina de Souza"));
+    edit->paste();
+    see();
+    edit->undo();
+    see();
+    edit->redo();
+    see();
+    QTest::keyClick(edit, Qt::Key_X);  // no room: leaves no step behind
+    see();
+    edit->undo();
+    see();
+    edit->undo();
+    see();
+    seen.push_back(d.Text1.Text);
+  });
+  EXPECT_EQ(seen, (std::vector<std::string>{"Maria da Josefi", "Maria da", "Maria da Josefi",
+                                            "Maria da Josefi", "Maria da", "Maria", "Maria"}));
+}
 
 TEST_F(DialogSkin, TheCountingButtonStepsAndTheCloseCommits) {
   s.NroCartas = 52;

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStorageInfo>
 #include <cerrno>
 
 namespace poker {
@@ -54,6 +55,11 @@ QString notAPlainFile(const QString& path) {
   const QString kind = kindOf(there.st_mode);
   if (kind.isEmpty()) return {};
   return QStringLiteral("é um link para ") + endOfLinks(path) + QStringLiteral(", que é ") + kind;
+}
+
+bool noRoomOnDisk(const QString& folder, qint64 bytes) {
+  const QStorageInfo disk(folder);
+  return disk.isValid() && disk.bytesAvailable() < bytes;
 }
 
 }  // namespace poker

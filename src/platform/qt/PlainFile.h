@@ -13,4 +13,9 @@ namespace poker {
 // para /dev/zero, que é um dispositivo, não um arquivo comum".
 QString notAPlainFile(const QString& path);
 
+// True when the disk of `folder` has less than `bytes` left: asked after a
+// write has failed, so that a full disk is said as such ("o disco está
+// cheio") and not in the system's words, or as a denied access.
+bool noRoomOnDisk(const QString& folder, qint64 bytes = 1);
+
 }  // namespace poker

@@ -66,16 +66,24 @@ bool QtFileStore::writeTextAtomically(const std::string& path, const std::string
     error = "a pasta " + info.absolutePath().toStdString() + " não existe";
     return false;
   }
+  const QByteArray bytes = QByteArray::fromStdString(text);
   QSaveFile file(q(path));
   if (!file.open(QIODevice::WriteOnly)) {
     error = !QFileInfo(info.absolutePath()).isWritable()
                 ? "sem permissão para gravar na pasta " + info.absolutePath().toStdString()
+            : noRoomOnDisk(info.absolutePath(), bytes.size())
+                ? "o disco está cheio"
                 : "não foi possível criar o arquivo (" + file.errorString().toStdString() + ")";
     return false;
   }
-  const QByteArray bytes = QByteArray::fromStdString(text);
-  if (file.write(bytes) != bytes.size() || !file.commit()) {
-    error = "não foi possível gravar o arquivo (" + file.errorString().toStdString() + ")";
+  // Flushed before the commit: a commit whose buffered bytes found no room
+  // still puts its empty file in place of the old one, and says it saved.
+  if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
+    // A full disk in the player's words, not the system's.
+    const bool full = file.error() == QFileDevice::ResourceError ||
+                      noRoomOnDisk(info.absolutePath(), bytes.size());
+    error = full ? "o disco está cheio"
+                 : "não foi possível gravar o arquivo (" + file.errorString().toStdString() + ")";
     file.cancelWriting();
     return false;
   }
