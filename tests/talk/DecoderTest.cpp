@@ -67,10 +67,11 @@ QByteArray markedMono(QByteArray mp3, int at) {
   return {};
 }
 
-// A FLAC file whose header claims `claimed` frames, whatever it holds.
-QByteArray flacClaiming(int seconds, quint64 claimed) {
-  QByteArray f = ffmpeg(QString("aevalsrc=0.25:d=%1:s=%2").arg(seconds).arg(kRate),
-                        {"-ac", "2", "-c:a", "flac", "-f", "flac"});
+// A FLAC file of `frames` frames whose header claims `claimed` (0: it says
+// nothing of its length).
+QByteArray flac(long long frames, quint64 claimed) {
+  QByteArray f = ffmpeg(QString("aevalsrc=0.25:s=%1:d=%2").arg(kRate).arg(frames / kRate + 1),
+                        {"-af", QString("atrim=end_sample=%1").arg(frames), "-ac", "2", "-c:a", "flac", "-f", "flac"});
   if (f.size() < 26 || !f.startsWith("fLaC")) return {};
   // The stream information's rate, channels, width and frame count: 64 bits
   // from byte 18, the count in the low 36.
@@ -212,8 +213,10 @@ TEST_F(Device, AFileOfTheKeptLengthIsKeptAndOneJustOverItStreams) {
   } cases[] = {
       {"exactly the kept length", pcmWav(samples(kept, 2, 5), kRate, 2), true, kept},
       {"one frame over it", pcmWav(samples(kept + 1, 2, 5), kRate, 2), false, kept + 1},
-      {"claiming 1 s, holding 25", flacClaiming(25, kRate), false, 25LL * kRate},
-      {"claiming 30 min, holding 2 s", flacClaiming(2, 1800LL * kRate), false, 2LL * kRate},
+      {"exactly the kept length, its length unsaid", flac(kept, 0), true, kept},
+      {"one frame over it, its length unsaid", flac(kept + 1, 0), false, kept + 1},
+      {"claiming 1 s, holding 25", flac(25LL * kRate, kRate), false, 25LL * kRate},
+      {"claiming 30 min, holding 2 s", flac(2LL * kRate, 1800LL * kRate), false, 2LL * kRate},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -222,7 +225,7 @@ TEST_F(Device, AFileOfTheKeptLengthIsKeptAndOneJustOverItStreams) {
     write("FICHAS.WAV", c.bytes);
     send({"Play FICHAS.WAV"});
     EXPECT_EQ(device->keptFiles(), c.isKept ? 1 : 0);
-    EXPECT_NEAR(heardToTheEnd("FICHAS.WAV"), c.heard, kRate / 50);
+    EXPECT_EQ(heardToTheEnd("FICHAS.WAV"), c.heard);
   }
 }
 
