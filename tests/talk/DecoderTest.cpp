@@ -97,7 +97,7 @@ long long framesIn(const QString& path) {
   return frames;
 }
 
-class Files : public ::testing::Test {
+class AnySoundFile : public ::testing::Test {
  public:
   void SetUp() override { ASSERT_TRUE(folder.isValid()); }
   QString write(const QString& relative, const QByteArray& bytes) {
@@ -113,7 +113,7 @@ class Files : public ::testing::Test {
 
 // Joined files and damaged headers change the format midway; the decoder
 // follows, and the whole file is heard.
-TEST_F(Files, TheDecoderFollowsAChangeOfFormatMidway) {
+TEST_F(AnySoundFile, TheDecoderFollowsAChangeOfFormatMidway) {
   const QByteArray stereo = mp3(1, 44100, 2);
   const struct {
     const char* what;
@@ -137,7 +137,7 @@ TEST_F(Files, TheDecoderFollowsAChangeOfFormatMidway) {
 }
 
 // A header's rate, however absurd, is no sound to make or to size memory by.
-TEST_F(Files, AWavOfNoRealRateIsNoSound) {
+TEST_F(AnySoundFile, AWavOfNoRealRateIsNoSound) {
   const QByteArray data = samples(1000, 1, 1000);
   for (const quint32 rate : {0u, 0x7FFFFFFFu, 0xFFFFFFFFu, 100000000u}) {
     SCOPED_TRACE(rate);
@@ -147,7 +147,7 @@ TEST_F(Files, AWavOfNoRealRateIsNoSound) {
 
 // A file at 1 Hz makes 44,100 frames a sample: read a little of it, it
 // costs a chunk, not the whole resampled file.
-TEST_F(Files, AClaimedRateSizesNoMemory) {
+TEST_F(AnySoundFile, AClaimedRateSizesNoMemory) {
   const QString path = write("F", pcmWav(samples(4096, 2, 3000), 1, 2));  // 4096 s once resampled
   rusage before{};
   getrusage(RUSAGE_SELF, &before);
@@ -167,10 +167,10 @@ class SilentOutput final : public sound::AudioOutput {
   bool open(Fill) override { return true; }
 };
 
-class Device : public Files {
+class AnySoundFileOnTheDevice : public AnySoundFile {
  public:
   void SetUp() override {
-    Files::SetUp();
+    AnySoundFile::SetUp();
     folders.setCurrentFolder(folder.path().toStdString());
   }
   void send(std::initializer_list<std::string> commands) {
@@ -203,7 +203,7 @@ class Device : public Files {
 
 // Kept or streamed by what the file holds, not by what it claims; either
 // way it is heard whole.
-TEST_F(Device, AFileOfTheKeptLengthIsKeptAndOneJustOverItStreams) {
+TEST_F(AnySoundFileOnTheDevice, AFileOfTheKeptLengthIsKeptAndOneJustOverItStreams) {
   constexpr long long kept = MixSoundDevice::kKeptFrames;
   const struct {
     const char* what;
@@ -229,7 +229,7 @@ TEST_F(Device, AFileOfTheKeptLengthIsKeptAndOneJustOverItStreams) {
   }
 }
 
-TEST_F(Device, AtMost64FilesOfAFolderAreDecodedAhead) {
+TEST_F(AnySoundFileOnTheDevice, AtMost64FilesOfAFolderAreDecodedAhead) {
   for (const int files : {65, 66}) {
     SCOPED_TRACE(files);
     device = std::make_unique<MixSoundDevice>(&folders, [] { return std::make_unique<SilentOutput>(); });
@@ -242,7 +242,7 @@ TEST_F(Device, AtMost64FilesOfAFolderAreDecodedAhead) {
 
 // The second play in a folder starts no second pass, even with a file new
 // there since the first.
-TEST_F(Device, DecodingAheadRunsOncePerFolder) {
+TEST_F(AnySoundFileOnTheDevice, DecodingAheadRunsOncePerFolder) {
   for (const char* f : {"A", "B", "C"}) write(QString("E/%1.WAV").arg(f), pcmWav(samples(100, 2, 1), kRate, 2));
   send({"Play E\\A.WAV"});
   EXPECT_EQ(device->decodedAhead(), 2);
@@ -251,7 +251,7 @@ TEST_F(Device, DecodingAheadRunsOncePerFolder) {
   EXPECT_EQ(device->decodedAhead(), 2);
 }
 
-TEST_F(Device, AKeptFileRewrittenWithTheSameSizeButANewTimeIsDecodedAgain) {
+TEST_F(AnySoundFileOnTheDevice, AKeptFileRewrittenWithTheSameSizeButANewTimeIsDecodedAgain) {
   const QString path = write("FICHAS.WAV", pcmWav(samples(1000, 2, 11), kRate, 2));
   send({"Play FICHAS.WAV"});
   EXPECT_EQ(next(), 11);
