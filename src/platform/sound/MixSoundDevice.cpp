@@ -56,29 +56,78 @@ void keepToTheEnd(std::unique_ptr<AudioOutput> output) {
   kept->push_back(std::move(output));
 }
 
-// At most this many files of a folder are decoded ahead.
-constexpr std::size_t kAheadFiles = 64;
-
+// The whole sound when it ends within the kept length; null past it (one
+// frame past it is read to tell), or when its input runs past what a kept
+// file may read. Memory grows with what was decoded, never with a claim.
 std::shared_ptr<const Clip> decodeWhole(Decoder& d) {
+  constexpr std::size_t most = MixSoundDevice::kKeptFrames;
   auto clip = std::make_shared<Clip>();
-  const auto most = static_cast<std::size_t>((MixSoundDevice::kKeptSeconds + 1) * kRate);
-  std::vector<std::int16_t> chunk(4096 * kChannels);
-  while (clip->size() / kChannels < most) {
-    const int got = d.read(chunk.data(), 4096);
-    if (got <= 0) break;
+  std::vector<std::int16_t> chunk(Decoder::kChunkFrames * kChannels);
+  for (;;) {
+    const std::size_t frames = clip->size() / kChannels;
+    const int want = static_cast<int>(std::min<std::size_t>(Decoder::kChunkFrames, most + 1 - frames));
+    const int got = d.read(chunk.data(), want);
+    const std::size_t needed = clip->size() + static_cast<std::size_t>(got) * kChannels;
+    if (needed > clip->capacity())
+      clip->reserve(std::min(std::max(needed, 2 * clip->capacity()), (most + 1) * kChannels));
     clip->insert(clip->end(), chunk.begin(), chunk.begin() + got * kChannels);
+    if (got < want) break;  // its end
+    if (clip->size() / kChannels > most || d.bytesRead() > MixSoundDevice::kKeptInputBytes) return nullptr;
   }
   clip->shrink_to_fit();
-  if (clip->empty()) return nullptr;
   return clip;
 }
 
 }  // namespace
 
+// The share of memory the kept files take, taken by the sound thread and the
+// thread decoding ahead alike.
+class MixSoundDevice::Budget {
+ public:
+  bool take(std::size_t bytes) {
+    std::size_t used = used_.load();
+    do {
+      if (used + bytes > kKeptBytes) return false;
+    } while (!used_.compare_exchange_weak(used, used + bytes));
+    return true;
+  }
+  void give(std::size_t bytes) { used_ -= bytes; }
+
+ private:
+  std::atomic<std::size_t> used_{0};
+};
+
+// A file looked at: kept, streamed or no sound; the open decoder when it
+// streams and nothing was read of it yet.
+struct MixSoundDevice::Looked {
+  Kept kept;
+  std::unique_ptr<Decoder> decoder;
+};
+
+// A file claimed longer than the kept length streams; any other is decoded
+// up to one frame past it, and kept when it ended there and fits the budget.
+MixSoundDevice::Looked MixSoundDevice::lookAt(const std::string& path, std::int64_t modified, std::uintmax_t size,
+                                              Budget& budget) {
+  Looked l{Kept{modified, size, nullptr, false}, Decoder::open(path)};
+  if (!l.decoder) return l;  // not a sound
+  l.kept.streams = true;
+  if (l.decoder->seconds() > kKeptSeconds) return l;
+  std::shared_ptr<const Clip> clip = decodeWhole(*l.decoder);
+  l.decoder.reset();
+  if (clip && !clip->empty() && budget.take(clip->size() * sizeof(std::int16_t))) {
+    l.kept.clip = std::move(clip);
+    l.kept.streams = false;
+  } else if (clip && clip->empty()) {
+    l.kept.streams = false;  // nothing to play after all
+  }
+  return l;
+}
+
 // The files to decode ahead and those decoded, by key. Its thread ends
 // with the device, once the file it reads is done.
 class MixSoundDevice::Ahead : public std::enable_shared_from_this<Ahead> {
  public:
+  explicit Ahead(std::shared_ptr<Budget> budget) : budget_(std::move(budget)) {}
   void add(std::vector<std::pair<std::string, std::string>> files) {
     std::lock_guard lock(mutex_);
     for (auto& f : files) todo_.push_back(std::move(f));
@@ -128,25 +177,26 @@ class MixSoundDevice::Ahead : public std::enable_shared_from_this<Ahead> {
       todo_.pop_front();
       busy_ = true;
       lock.unlock();
-      std::optional<Kept> k = decodeKept(path);
+      std::optional<Kept> k = decodeKept(path, *budget_);
       lock.lock();
       busy_ = false;
+      if (k && taken_.count(key) && k->clip) budget_->give(k->clip->size() * sizeof(std::int16_t));
       if (k && !taken_.count(key)) {
+        decoded_ += !k->streams;
         done_[key] = std::move(*k);
-        ++decoded_;
       }
       idle_.notify_all();
     }
   }
-  // A short file decoded whole, or known not to be a sound; none for a
-  // track, which streams, or a file that cannot be looked at.
-  static std::optional<Kept> decodeKept(const std::string& path) {
+  // A short file decoded whole, known not to be a sound, or found too long
+  // to keep; none for a file claimed long, which streams without a look, or
+  // one that cannot be looked at.
+  static std::optional<Kept> decodeKept(const std::string& path, Budget& budget) {
     const std::optional<Stamp> stamp = stampOf(path);
     if (!stamp || stamp->size == 0) return std::nullopt;
-    std::unique_ptr<Decoder> decoder = Decoder::open(path);
-    const double seconds = decoder ? decoder->seconds() : -1;
-    if (decoder && (seconds < 0 || seconds > kKeptSeconds)) return std::nullopt;
-    return Kept{stamp->modified, stamp->size, decoder ? decodeWhole(*decoder) : nullptr};
+    Looked l = lookAt(path, stamp->modified, stamp->size, budget);
+    if (l.decoder) return std::nullopt;
+    return std::move(l.kept);
   }
 
   std::mutex mutex_;
@@ -154,13 +204,15 @@ class MixSoundDevice::Ahead : public std::enable_shared_from_this<Ahead> {
   std::deque<std::pair<std::string, std::string>> todo_;  // key, path
   std::map<std::string, Kept> done_;
   std::set<std::string> taken_;
+  std::shared_ptr<Budget> budget_;
   bool started_ = false, ending_ = false, busy_ = false;
   int decoded_ = 0;
 };
 
 MixSoundDevice::MixSoundDevice(Folders* folders,
                                std::function<std::unique_ptr<AudioOutput>()> makeOutput)
-    : folders_(folders), makeOutput_(std::move(makeOutput)), ahead_(std::make_shared<Ahead>()),
+    : folders_(folders), makeOutput_(std::move(makeOutput)), budget_(std::make_shared<Budget>()),
+      ahead_(std::make_shared<Ahead>(budget_)),
       thread_([this] { run(); }) {}
 
 MixSoundDevice::~MixSoundDevice() {
@@ -310,35 +362,47 @@ void MixSoundDevice::play(const Command& c) {
 
   decodeBeside(*file);
   if (kept_.find(c.key) == kept_.end())
-    if (std::optional<Kept> k = ahead_->take(c.key)) {
-      kept_[c.key] = std::move(*k);
-      keptCount_ = static_cast<int>(kept_.size());
-    }
-  // A file kept from an earlier play, unless it changed on disk since.
+    if (std::optional<Kept> k = ahead_->take(c.key)) keep(c.key, std::move(*k));
+  // What is known of the file from an earlier look, unless it changed on
+  // disk since.
   auto kept = kept_.find(c.key);
   if (kept != kept_.end() &&
       (kept->second.modified != stamp->modified || kept->second.size != stamp->size)) {
-    kept_.erase(kept);
+    forget(kept);
     kept = kept_.end();
   }
-  if (kept != kept_.end()) {
-    if (!kept->second.clip || !outputReady()) return;  // known not to be a sound
+  std::unique_ptr<Decoder> decoder;
+  if (kept == kept_.end()) {
+    Looked l = lookAt(*file, stamp->modified, stamp->size, *budget_);
+    decoder = std::move(l.decoder);
+    keep(c.key, std::move(l.kept));
+    kept = kept_.find(c.key);
+  }
+  if (!outputReady()) return;
+  if (kept->second.clip) {
     mixer_->add(c.key, kept->second.clip);
     return;
   }
+  if (!kept->second.streams) return;  // known not to be a sound
+  if (!decoder) decoder = Decoder::open(*file);
+  if (decoder) stream(c.key, std::move(decoder));
+}
 
-  std::unique_ptr<Decoder> decoder = Decoder::open(*file);
-  const double seconds = decoder ? decoder->seconds() : -1;
-  if (!decoder || (seconds >= 0 && seconds <= kKeptSeconds)) {
-    Kept k{stamp->modified, stamp->size, decoder ? decodeWhole(*decoder) : nullptr};
-    kept_[c.key] = k;
-    keptCount_ = static_cast<int>(kept_.size());
-    if (!k.clip || !outputReady()) return;
-    mixer_->add(c.key, k.clip);
-    return;
-  }
-  // A track: decoded as it plays, a little ahead of the output.
-  if (!outputReady()) return;
+// What a look at a file found, kept by its key.
+void MixSoundDevice::keep(const std::string& key, Kept k) {
+  kept_[key] = std::move(k);
+  keptCount_ = static_cast<int>(
+      std::count_if(kept_.begin(), kept_.end(), [](const auto& e) { return !e.second.streams; }));
+}
+
+void MixSoundDevice::forget(std::map<std::string, Kept>::iterator kept) {
+  if (kept->second.clip) budget_->give(kept->second.clip->size() * sizeof(std::int16_t));
+  kept_.erase(kept);
+}
+
+// A track: decoded as it plays, a little ahead of the output, in a ring of
+// fixed size whatever the file holds.
+void MixSoundDevice::stream(const std::string& key, std::unique_ptr<Decoder> decoder) {
   auto feed = std::make_shared<StreamFeed>();
   feed->decoder = std::move(decoder);
   feed->stream = std::make_shared<Stream>(kStreamFrames);
@@ -346,8 +410,8 @@ void MixSoundDevice::play(const Command& c) {
   const int got = feed->decoder->read(start.data(), static_cast<int>(kStartFrames));
   feed->stream->push(start.data(), static_cast<std::size_t>(std::max(got, 0)));
   if (got < static_cast<int>(kStartFrames)) feed->stream->endOfFile();
-  mixer_->add(c.key, feed->stream);
-  feeds_[c.key] = std::move(feed);
+  mixer_->add(key, feed->stream);
+  feeds_[key] = std::move(feed);
 }
 
 void MixSoundDevice::decodeBeside(const std::string& file) {
@@ -355,8 +419,10 @@ void MixSoundDevice::decodeBeside(const std::string& file) {
   if (!foldersSeen_.insert(folder.string()).second) return;
   std::vector<std::pair<std::string, std::string>> files;
   std::error_code error;
-  for (fs::directory_iterator entry(folder, error), end; !error && entry != end && files.size() < kAheadFiles;
-       entry.increment(error)) {
+  // A folder of thousands of entries is looked at only so far.
+  std::size_t looked = 0;
+  for (fs::directory_iterator entry(folder, error), end;
+       !error && entry != end && files.size() < kAheadFiles && looked++ < 16 * kAheadFiles; entry.increment(error)) {
     std::error_code notFile;
     if (!entry->is_regular_file(notFile) || entry->path() == fs::path(file)) continue;
     const std::string path = entry->path().string();

@@ -30,6 +30,7 @@
 
 #include "platform/Platform.h"
 #include "platform/sound/AudioOutput.h"
+#include "platform/sound/Decoder.h"
 #include "platform/sound/Mixer.h"
 #include "platform/sound/SoundCommand.h"
 
@@ -37,8 +38,18 @@ namespace poker::sound {
 
 class MixSoundDevice final : public SoundDevice {
  public:
-  // Files at most this long are kept whole once decoded; longer ones stream.
+  // Files at most this long are kept whole once decoded; longer ones stream,
+  // whatever their container claims: decoding stops one frame past it.
   static constexpr double kKeptSeconds = 20.0;
+  static constexpr std::size_t kKeptFrames = static_cast<std::size_t>(kKeptSeconds * kRate);
+  // The files kept decoded, those decoded ahead included, hold at most this
+  // much together; a file that would not fit streams instead.
+  static constexpr std::size_t kKeptBytes = 48u << 20;
+  // A file read this far without reaching its end is not kept (it streams):
+  // looking at one file holds up the other plays only so long.
+  static constexpr std::int64_t kKeptInputBytes = 64 << 20;
+  // At most this many files of a folder are decoded ahead.
+  static constexpr std::size_t kAheadFiles = 64;
   // The end of the device waits this long for the sound thread; a thread
   // that does not end then ends the program there and then: the game has
   // closed, and a close must end the program whatever the sound does.
@@ -60,7 +71,7 @@ class MixSoundDevice final : public SoundDevice {
   Mixer::Voice voice(const std::string& path);
   // The most voices sounding or paused at once so far.
   int mostOpen() const { return mostOpen_; }
-  // Files kept decoded.
+  // Files kept decoded, or known not to be sounds.
   int keptFiles();
   // Waits until the files to decode ahead so far are decoded; how many were
   // (tests).
@@ -72,15 +83,22 @@ class MixSoundDevice final : public SoundDevice {
   struct Kept {
     std::int64_t modified = 0;
     std::uintmax_t size = 0;
-    std::shared_ptr<const Clip> clip;  // null: the file is not a sound
+    std::shared_ptr<const Clip> clip;  // null: the file is not a sound, or streams
+    bool streams = false;              // too long to keep: it streams at each play
   };
+  class Budget;
   class Ahead;
+  struct Looked;
+  static Looked lookAt(const std::string& path, std::int64_t modified, std::uintmax_t size, Budget& budget);
   std::string folder();
   void run();
   void carryOut(const Command& c);
   void play(const Command& c);
   bool outputReady();
   void decodeBeside(const std::string& file);
+  void stream(const std::string& key, std::unique_ptr<Decoder> decoder);
+  void keep(const std::string& key, Kept k);
+  void forget(std::map<std::string, Kept>::iterator kept);
   void fillStreams();
   bool commandsWaiting();
 
@@ -104,8 +122,9 @@ class MixSoundDevice final : public SoundDevice {
   std::map<std::string, Kept> kept_;  // by key
   std::map<std::string, std::shared_ptr<class StreamFeed>> feeds_;  // by key
   std::set<std::string> foldersSeen_;
-  // Shared with its thread, which a file slow to read may keep past the
-  // device's end.
+  // Shared with the thread decoding ahead, which a file slow to read may
+  // keep past the device's end.
+  std::shared_ptr<Budget> budget_;
   std::shared_ptr<Ahead> ahead_;
   std::atomic<int> mostOpen_{0};
   std::atomic<int> keptCount_{0};
