@@ -14,17 +14,25 @@
 // its close is told as hung.
 // For sound files to play, lay them out first (bench/perf/soundfiles.sh
 // BUILD_DIR), and run it with a sound server (tests/support/with-sound-server.sh).
-// Usage: bench_close_time [closes] [last moment ms] [--jobs N] [--wm]
+// Two ways a close meets waits of its own: --busy-sound plays into a sound
+// server that never answers (the sound thread never comes back from opening
+// the output, as with a stuck server), --held-lock has the settings store's
+// lock held by a live process (this one) through the whole close. Either
+// way the close must still end the program within a second.
+// Usage: bench_close_time [closes] [last moment ms] [--jobs N] [--wm] [--busy-sound] [--held-lock]
 #include <time.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QEventLoop>
+#include <QLockFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -38,6 +46,7 @@
 #include "common/WaitMeter.h"
 #include "platform/qt/LazySoundDevice.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/sound/MixSoundDevice.h"
 #include "shell/Defaults.h"
 #include "ui/GameWindows.h"
 
@@ -51,11 +60,31 @@ double monotonicMs() {
   return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
+// An output whose sound server never answers: opening it waits for good.
+class StuckOutput final : public sound::AudioOutput {
+ public:
+  bool open(Fill) override {
+    std::mutex mutex;
+    std::unique_lock lock(mutex);
+    std::condition_variable never;
+    never.wait(lock, [] { return false; });
+    return false;
+  }
+};
+
+std::unique_ptr<QtPlatform> makePlatform(bool busySound) {
+  if (!busySound) return std::make_unique<QtPlatform>(makeProgramSound);
+  return std::make_unique<QtPlatform>(std::make_unique<sound::MixSoundDevice>(
+      nullptr, [] { return std::make_unique<StuckOutput>(); }));
+}
+
 // One run: the game from its start-up, closed `atMs` after it starts, or
 // after the shuffle window comes up for the `shuffle`-th time. Prints the
 // moment of the close on the monotonic clock, for the parent to time the end.
-int closeOnce(QApplication& app, int atMs, int shuffle, bool viaWindowManager, bool onShuffle) {
-  QtPlatform platform(makeProgramSound);
+int closeOnce(QApplication& app, int atMs, int shuffle, bool viaWindowManager, bool onShuffle,
+              bool busySound) {
+  const std::unique_ptr<QtPlatform> made = makePlatform(busySound);
+  QtPlatform& platform = *made;
   QTimer player, closer;
   return runPokerVora(app, platform, [&](Game& game, ui::GameWindows& windows) {
     IniciaPadroes(game);
@@ -121,22 +150,25 @@ struct Run {
   bool ownBox = false;
   std::unique_ptr<QTemporaryDir> config;
   std::unique_ptr<QProcess> process;
+  std::unique_ptr<QLockFile> lock;  // the store's, held by this process
   double ended = -1;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 5 && std::strcmp(argv[1], "--one") == 0) {
+  if (argc > 6 && std::strcmp(argv[1], "--one") == 0) {
     QApplication app(argc, argv);
     return closeOnce(app, std::atoi(argv[2]), std::atoi(argv[3]), std::strcmp(argv[4], "--wm") == 0,
-                     std::strcmp(argv[5], "--shuffle") == 0);
+                     std::strcmp(argv[5], "--shuffle") == 0, std::strcmp(argv[6], "--busy-sound") == 0);
   }
   int closes = 40, lastMs = 30000, jobs = 4;
-  bool wm = false;
+  bool wm = false, busySound = false, heldLock = false;
   std::vector<int> numbers;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--wm") == 0) wm = true;
+    else if (std::strcmp(argv[i], "--busy-sound") == 0) busySound = true;
+    else if (std::strcmp(argv[i], "--held-lock") == 0) heldLock = true;
     else if (std::strcmp(argv[i], "--jobs") == 0 && i + 1 < argc) jobs = std::max(1, std::atoi(argv[++i]));
     else numbers.push_back(std::atoi(argv[i]));
   }
@@ -166,6 +198,11 @@ int main(int argc, char** argv) {
     while (running < jobs && next < runs.size()) {
       Run& r = runs[next++];
       r.config = std::make_unique<QTemporaryDir>();
+      if (heldLock) {
+        QDir(r.config->path()).mkpath("Dovrel");
+        r.lock = std::make_unique<QLockFile>(r.config->path() + "/Dovrel/Dovrel.conf.lock");
+        r.lock->tryLock();
+      }
       r.process = std::make_unique<QProcess>();
       QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
       env.insert("XDG_CONFIG_HOME", r.config->path());
@@ -173,13 +210,15 @@ int main(int argc, char** argv) {
       r.process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
       QObject::connect(r.process.get(), &QProcess::finished, [&, &r = r, self] {
         r.ended = monotonicMs();
+        r.lock.reset();
         --running;
         if (++done == runs.size()) loop.quit();
         else self(self);
       });
       r.process->start(QCoreApplication::applicationFilePath(),
                        {"--one", QString::number(r.atMs), QString::number(r.shuffle),
-                        wm ? "--wm" : "--box", r.ownBox ? "--shuffle" : "--table"});
+                        wm ? "--wm" : "--box", r.ownBox ? "--shuffle" : "--table",
+                        busySound ? "--busy-sound" : "--module"});
       ++running;
     }
   };
@@ -210,7 +249,8 @@ int main(int argc, char** argv) {
     all.push_back(took);
     (duringShuffle ? shuffling : other).push_back(took);
   }
-  std::printf("%d programs at once%s\n", jobs, wm ? ", closed by the window manager" : "");
+  std::printf("%d programs at once%s%s%s\n", jobs, wm ? ", closed by the window manager" : "",
+              busySound ? ", the sound thread stuck" : "", heldLock ? ", the settings lock held" : "");
   summary("all closes", all);
   summary("during a shuffle", shuffling);
   summary("at other moments", other);

@@ -5,9 +5,11 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include "platform/qt/EndingSignals.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/LazySoundDevice.h"
 #include "shell/GameStart.h"
+#include "table/Closing.h"
 #include "ui/GameWindows.h"
 
 namespace poker {
@@ -53,6 +55,9 @@ int runPokerVora(QApplication& app, Platform& platform,
   Game game(platform);
   attachAllHandlers(game);
   ui::GameWindows windows(game);
+  // A request to end from outside (kill, Ctrl+C, the terminal gone) closes
+  // the game as its close box does.
+  const EndingSignals ending([&game] { game.handle([&game] { closeMainWindow(game); }); });
   if (onStarted) onStarted(game, windows);
 
   Form_Initialize(game);

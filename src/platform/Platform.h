@@ -2,6 +2,7 @@
 // The services the game takes from the operating system. The game sees only
 // these interfaces (standard C++); the program wires the Qt implementations,
 // the tests the scripted ones.
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -79,6 +80,9 @@ class SoundDevice {
   // Sound was turned on, so plays may follow: a device that takes a while
   // before it can sound at all may start getting ready. Plays nothing.
   virtual void prepare() {}
+  // The program is closing: the device's end, when it comes, waits for its
+  // threads until `deadline` at the latest, then gives them up.
+  virtual void endBy(std::chrono::steady_clock::time_point deadline) { (void)deadline; }
 };
 
 // The process's folders, for the relative paths of the sound commands.
@@ -155,6 +159,9 @@ class Platform {
   virtual FileStore& files() = 0;
   virtual CommonDialogs& dialogs() = 0;
   virtual ProgramVersion version() = 0;
+  // The main window's close begins: the waits of the close from now on (the
+  // settings store's, the sound device's end) share one short budget.
+  virtual void closeBegins() {}
   // Ends the program at once: no window's closing steps, nothing of the game
   // runs afterwards.
   [[noreturn]] virtual void endProgramNow() = 0;

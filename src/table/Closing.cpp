@@ -14,6 +14,7 @@ void Form_Unload(Game& g) {
 
 void closeMainWindow(Game& g) {
   if (g.closed()) return;
+  g.platform.closeBegins();
   Form_Unload(g);
   g.ui.main.Frm_Principal.Visible = false;
   // The shuffle window goes with it, should it be open in the middle of a shuffle.

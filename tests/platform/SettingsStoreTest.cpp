@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <chrono>
 #include <cstdio>
+#include <functional>
+#include <optional>
 
 #include "HangLimit.h"
 #include "OddFiles.h"
@@ -223,6 +225,9 @@ TEST(SettingsStore, AGarbledFileIsToldAndReplacedByWhatIsWritten) {
       {"a section never closed", "\x01\xff\n[Ramdomize\nSeed=0,5\n", true},
       {"invalid UTF-8", "[Ramdomize]\nSeed=\xff\xfe\xc3(\n", false},
       {"a huge line", "[Ramdomize]\nSeed=" + QByteArray(1000 << 10, '9'), false},
+      {"binary bytes Qt reads without a fault", "[Ramdomize]\nSeed=0,5\nX=\x01\x02\x03\x04\x05\x06\x1b\x7f\n", true},
+      {"binary bytes", QByteArray("[Ramdomize]\nSeed=0,5\n\x00\x02\x7f\x1b\xff", 23) + QByteArray(4000, '\0'),
+       true},
   };
   for (const Garbage& g : cases) {
     SCOPED_TRACE(g.what);
@@ -274,6 +279,144 @@ TEST(SettingsStore, LeavesAFileFarLargerThanItsOwnAlone) {
   EXPECT_EQ(testing::stateOf(conf.fileName()), before);
   ASSERT_TRUE(conf.open(QIODevice::ReadOnly));
   EXPECT_TRUE(conf.readAll() == bytes);
+}
+
+// The game's largest file is a mebibyte: one of exactly that size is read,
+// one byte more is someone else's.
+TEST(SettingsStore, ReadsAFileOfUpToAMebibyte) {
+  struct Case {
+    const char* what;
+    qint64 size;
+    bool read;
+  };
+  for (const Case c : {Case{"exactly 1 MiB", 1 << 20, true}, Case{"1 MiB and a byte", (1 << 20) + 1, false}}) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    ASSERT_TRUE(QDir(home.path()).mkpath("Dovrel"));
+    QByteArray bytes = "[Ramdomize]\nSeed=0.25\n[Trapassa]\nSenha=";
+    bytes += QByteArray(c.size - bytes.size() - 1, 's') + '\n';
+    ASSERT_EQ(bytes.size(), c.size);
+    QFile conf(QString::fromStdString(storeFileIn(home)));
+    ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
+    conf.write(bytes);
+    conf.close();
+    ConfigHome config(home.path());
+    QtSettingsStore store;
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(store.read("Dovrel", "Ramdomize", "Seed"), c.read ? "0.25" : "");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr().empty(), c.read);
+  }
+}
+
+// A clock the test drives: every pause moves it on at once, and may let a
+// lock go.
+class DrivenClock final : public WaitClock {
+ public:
+  std::chrono::milliseconds now() override { return now_; }
+  void pause(std::chrono::milliseconds span) override {
+    now_ += span;
+    if (onPause) onPause(now_);
+  }
+  std::function<void(std::chrono::milliseconds)> onPause;
+
+ private:
+  std::chrono::milliseconds now_{1000};
+};
+
+// A lock as a writer leaves it, naming this process (alive), as a plain file.
+QByteArray holdLock(const QString& lock) {
+  const QByteArray naming = testing::lockNamingThisProcess(lock);
+  QFile left(lock);
+  EXPECT_TRUE(left.open(QIODevice::WriteOnly));
+  left.write(naming);
+  return naming;
+}
+
+// A live writer's lock is waited for, on the store's clock: let go within the
+// patience, the seed is stored; held past it (or past the close's share of
+// its budget), the write gives up then and says so.
+TEST(SettingsStore, WaitsForALockWithinItsPatience) {
+  using std::chrono::milliseconds;
+  struct Case {
+    const char* what;
+    std::optional<milliseconds> letGoAfter;  // from the write's start; none: held
+    std::optional<milliseconds> closeBegan;  // before the write's start; none: no close
+    milliseconds gaveUpAfter;                // when held
+  };
+  const Case cases[] = {
+      {"let go well within the patience", milliseconds(300), {}, {}},
+      {"held past the patience", {}, {}, QtSettingsStore::kLockPatience},
+      {"held, in a close begun 500 ms before", {}, milliseconds(500), CloseBudget::kStore - milliseconds(500)},
+      {"held, in a close begun long before", {}, milliseconds(5000), milliseconds(0)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const std::string file = storeWithASeed(home);
+    const QString lock = QString::fromStdString(file) + ".lock";
+    const QByteArray naming = holdLock(lock);
+    DrivenClock clock;
+    CloseBudget budget(clock);
+    if (c.closeBegan) {
+      budget.start();
+      clock.pause(*c.closeBegan);
+    }
+    const milliseconds start = clock.now();
+    if (c.letGoAfter) {
+      clock.onPause = [&](milliseconds now) {
+        if (now - start >= *c.letGoAfter) QFile::remove(lock);
+      };
+    }
+    ConfigHome config(home.path());
+    QtSettingsStore store(&budget, clock);
+    ::testing::internal::CaptureStderr();
+    store.write("Dovrel", "Ramdomize", "Seed", "0.5");
+    const std::string told = ::testing::internal::GetCapturedStderr();
+    if (c.letGoAfter) {
+      EXPECT_EQ(told, "");
+      EXPECT_EQ(store.read("Dovrel", "Ramdomize", "Seed"), "0.5");
+    } else {
+      EXPECT_EQ(clock.now() - start, c.gaveUpAfter);
+      EXPECT_EQ(told, "PokerVORA: não foi possível gravar Ramdomize/Seed em " + file + ": " + file +
+                          ".lock está em uso pelo processo " + naming.split('\n')[0].toStdString() + " (" +
+                          naming.split('\n')[1].toStdString() + ")\n");
+      EXPECT_EQ(store.read("Dovrel", "Ramdomize", "Seed"), "0.25");
+    }
+  }
+}
+
+// A young lock that names no writer is someone else's too, told for what it is.
+TEST(SettingsStore, TellsWhatAYoungLockNamingNoWriterIs) {
+  struct Case {
+    const char* what;
+    QByteArray bytes;
+    const char* told;
+  };
+  const Case cases[] = {
+      {"empty", "", "está vazio e tem menos de 30 s"},
+      {"garbage", "\x01\xfe garbage\nno pid here\n", "não diz que processo o criou e tem menos de 30 s"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const std::string file = storeWithASeed(home);
+    QFile lock(QString::fromStdString(file) + ".lock");
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.write(c.bytes);
+    lock.close();
+    DrivenClock clock;
+    ConfigHome config(home.path());
+    QtSettingsStore store(nullptr, clock);
+    ::testing::internal::CaptureStderr();
+    store.write("Dovrel", "Ramdomize", "Seed", "0.5");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "PokerVORA: não foi possível gravar Ramdomize/Seed em " + file + ": " + file +
+                  ".lock está em uso por outro programa: " + c.told + "\n");
+    EXPECT_EQ(store.read("Dovrel", "Ramdomize", "Seed"), "0.25");
+  }
 }
 
 // The lock beside the file, left by a writer: while the process it names

@@ -100,8 +100,15 @@ void LazySoundDevice::load(const std::string& path) {
   }
   waiting_.clear();
   device_ = std::move(device);
+  if (device_ && endBy_) device_->endBy(*endBy_);
   settled_ = true;
   settledNow_.notify_all();
+}
+
+void LazySoundDevice::endBy(std::chrono::steady_clock::time_point deadline) {
+  std::lock_guard lock(mutex_);
+  endBy_ = deadline;
+  if (device_) device_->endBy(deadline);
 }
 
 void LazySoundDevice::waitLoaded() {

@@ -11,6 +11,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -37,6 +38,7 @@ class LazySoundDevice final : public SoundDevice {
   void execute(const std::string& command) override;
   // Starts loading the module, if it was not tried yet.
   void prepare() override;
+  void endBy(std::chrono::steady_clock::time_point deadline) override;
 
   // Waits until the module is loaded, or failed to load (tests).
   void waitLoaded();
@@ -59,6 +61,7 @@ class LazySoundDevice final : public SoundDevice {
   // Commands sent while the module loads, each with the folder of its moment.
   std::vector<std::pair<std::string, std::string>> waiting_;
   std::unique_ptr<SoundDevice> device_;
+  std::optional<std::chrono::steady_clock::time_point> endBy_;  // for a device still loading
   std::thread loader_;
 };
 

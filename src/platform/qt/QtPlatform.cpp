@@ -10,7 +10,11 @@ QtPlatform::QtPlatform(const SoundMaker& makeSound)
 QtPlatform::QtPlatform(std::unique_ptr<SoundDevice> sound)
     : random_(MixingGenerator::fromEntropy()), sound_(std::move(sound)) {}
 
-QtPlatform::~QtPlatform() = default;
+QtPlatform::~QtPlatform() {
+  // The sound device ends within what the close has left of its budget.
+  if (const auto until = budget_.until(CloseBudget::kWhole))
+    sound_->endBy(std::chrono::steady_clock::now() + (*until - budget_.clock().now()));
+}
 
 ProgramVersion QtPlatform::version() {
   return {POKER_VERSION_MAJOR, POKER_VERSION_MINOR, POKER_VERSION_PATCH};

@@ -29,13 +29,15 @@ class QtPlatform final : public Platform {
   FileStore& files() override { return files_; }
   CommonDialogs& dialogs() override { return dialogs_; }
   ProgramVersion version() override;
+  void closeBegins() override { budget_.start(); }
   [[noreturn]] void endProgramNow() override;
 
  private:
   QtFileStore files_;
   QtCommonDialogs dialogs_;
   MixingGenerator random_;
-  QtSettingsStore settings_;
+  CloseBudget budget_;  // before the store, which waits within it
+  QtSettingsStore settings_{&budget_};
   QtNumberFormat numbers_;
   QtFolders folders_;  // before the sound device, which reads it
   std::unique_ptr<SoundDevice> sound_;

@@ -3,14 +3,17 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFile>
 #include <QLockFile>
 #include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 
 #include "platform/qt/PlainFile.h"
 
@@ -40,6 +43,7 @@ QString whyNot(const QString& file) {
   if (!at.isExecutable() || !at.isReadable())
     return QStringLiteral("sem permissão de acesso à pasta ") + folder;
   if (!at.isWritable()) return QStringLiteral("sem permissão de escrita na pasta ") + folder;
+  if (noRoomOnDisk(folder)) return QStringLiteral("o disco está cheio");
   return QStringLiteral("acesso negado");
 }
 
@@ -86,30 +90,83 @@ QString tooLarge(const QString& file) {
       .arg(info.size());
 }
 
+// Says what a lock beside the file is, when it holds no writer's name.
+QString unnamedLock(const QString& lock) {
+  QFile file(lock);
+  const bool empty = file.open(QIODevice::ReadOnly) && file.read(1).isEmpty();
+  return lock + (empty ? QStringLiteral(" está em uso por outro programa: está vazio e tem menos de 30 s")
+                       : QStringLiteral(" está em uso por outro programa: não diz que processo o criou e "
+                                        "tem menos de 30 s"));
+}
+
+// Damaged as a file the game wrote can never be: bytes that no text holds.
+bool looksBinary(const QString& file) {
+  QFile f(file);
+  if (!f.open(QIODevice::ReadOnly)) return false;
+  const QByteArray bytes = f.read(kLargestStore);
+  return std::any_of(bytes.begin(), bytes.end(), [](char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u < 0x20 && u != '\t' && u != '\n' && u != '\r' && u != '\f';
+  });
+}
+
+}  // namespace
+
+// ---- the close's budget
+
+namespace {
+class SteadyClock final : public WaitClock {
+ public:
+  std::chrono::milliseconds now() override {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now().time_since_epoch());
+  }
+  void pause(std::chrono::milliseconds span) override { std::this_thread::sleep_for(span); }
+};
+}  // namespace
+
+WaitClock& wallClock() {
+  static SteadyClock clock;
+  return clock;
+}
+
+void CloseBudget::start() {
+  if (!start_) start_ = clock_.now();
+}
+
+std::optional<std::chrono::milliseconds> CloseBudget::until(std::chrono::milliseconds share) const {
+  if (!start_) return std::nullopt;
+  return *start_ + share;
+}
+
 // Qt waits on the lock beside the file for as long as the process it names
-// runs and the lock is younger than half a minute, and the close waits with
-// it. A writer holds the lock for milliseconds; one that holds it for most
-// of a second is stuck or gone, and the close must still end within one.
+// runs and the lock is younger than half a minute, and the close would wait
+// with it: the lock is looked at here, for the store's patience at most.
 // Empty when the lock is free now (or cannot be made, which the write itself
 // then reports).
-constexpr std::chrono::milliseconds kLockPatience{800};
-
-QString lockHeld(const QString& lock) {
+QString QtSettingsStore::lockHeld(const QString& lock) {
+  using std::chrono::milliseconds;
+  milliseconds giveUp = clock_.now() + kLockPatience;
+  if (const auto closing = budget_ ? budget_->until(CloseBudget::kStore) : std::nullopt)
+    giveUp = std::min(giveUp, *closing);
   QLockFile probe(lock);
-  if (probe.tryLock(kLockPatience)) {
-    // Let go at once, so that Qt takes it for its write straight after.
-    probe.unlock();
-    return {};
+  for (;;) {
+    if (probe.tryLock(0)) {
+      // Let go at once, so that Qt takes it for its write straight after.
+      probe.unlock();
+      return {};
+    }
+    if (probe.error() != QLockFile::LockFailedError) return {};
+    const milliseconds now = clock_.now();
+    if (now >= giveUp) break;
+    clock_.pause(std::min(giveUp - now, milliseconds(10)));
   }
-  if (probe.error() != QLockFile::LockFailedError) return {};
   qint64 pid = 0;
   QString host, app;
   if (probe.getLockInfo(&pid, &host, &app))
     return QStringLiteral("%1 está em uso pelo processo %2 (%3)").arg(lock).arg(pid).arg(app);
-  return lock + QStringLiteral(" está em uso por outro programa");
+  return unnamedLock(lock);
 }
-
-}  // namespace
 
 std::string QtSettingsStore::read(const std::string& app, const std::string& section,
                                   const std::string& key) {
@@ -132,7 +189,7 @@ std::string QtSettingsStore::read(const std::string& app, const std::string& sec
                             : stored.toString();
   if (store.status() == QSettings::AccessError) {
     cannotReadOrWrite(file, whyNot(file));
-  } else if (store.status() == QSettings::FormatError) {
+  } else if (store.status() == QSettings::FormatError || looksBinary(file)) {
     tell(QStringLiteral("a configuração em %1 está danificada; o que não pôde ser lido foi "
                         "ignorado")
              .arg(file));

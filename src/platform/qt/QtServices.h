@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QObject>
 #include <QTimer>
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,12 +14,61 @@
 
 namespace poker {
 
+// The clock that the program's close waits on; the tests drive their own.
+class WaitClock {
+ public:
+  virtual ~WaitClock() = default;
+  // Milliseconds on a monotonic clock.
+  virtual std::chrono::milliseconds now() = 0;
+  virtual void pause(std::chrono::milliseconds span) = 0;
+};
+
+// The process's steady clock.
+WaitClock& wallClock();
+
+// One budget for every wait of the program's close, counted from the close's
+// start: the settings lock first (the seed is kept whenever it can be), then
+// the sound device's end, so that a close ends the program within a second
+// whatever the sound files and the lock.
+class CloseBudget {
+ public:
+  // Every wait of the close is over by then; the rest of the ending (windows,
+  // libraries, the process) takes well under the second's remainder.
+  static constexpr std::chrono::milliseconds kWhole{850};
+  // The settings lock's share, from the start.
+  static constexpr std::chrono::milliseconds kStore{650};
+
+  explicit CloseBudget(WaitClock& clock = wallClock()) : clock_(clock) {}
+  // The close has begun; later calls change nothing.
+  void start();
+  // The moment, on the clock, by which a wait given `share` of the budget
+  // ends; none while no close has begun.
+  std::optional<std::chrono::milliseconds> until(std::chrono::milliseconds share) const;
+  WaitClock& clock() { return clock_; }
+
+ private:
+  WaitClock& clock_;
+  std::optional<std::chrono::milliseconds> start_;
+};
+
 class QtSettingsStore final : public SettingsStore {
  public:
+  // A writer holds the lock beside the file for milliseconds: one that holds
+  // it this long is stuck or gone. In a close, the close's budget may end the
+  // wait sooner.
+  static constexpr std::chrono::milliseconds kLockPatience{800};
+
+  explicit QtSettingsStore(CloseBudget* budget = nullptr, WaitClock& clock = wallClock())
+      : budget_(budget), clock_(clock) {}
   std::string read(const std::string& app, const std::string& section,
                    const std::string& key) override;
   void write(const std::string& app, const std::string& section, const std::string& key,
              const std::string& value) override;
+
+ private:
+  QString lockHeld(const QString& lock);
+  CloseBudget* budget_;
+  WaitClock& clock_;
 };
 
 class QtNumberFormat final : public NumberFormat {

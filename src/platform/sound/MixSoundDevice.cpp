@@ -220,12 +220,18 @@ MixSoundDevice::~MixSoundDevice() {
   std::unique_lock lock(mutex_);
   ending_ = true;
   wake_.notify_all();
-  if (!done_.wait_for(lock, std::chrono::milliseconds(kEndMs), [this] { return ended_; })) {
+  const auto limit = std::min(std::chrono::steady_clock::now() + std::chrono::milliseconds(kEndMs), endBy_);
+  if (!done_.wait_until(lock, limit, [this] { return ended_; })) {
     std::fflush(nullptr);
     std::_Exit(0);
   }
   lock.unlock();
   thread_.join();
+}
+
+void MixSoundDevice::endBy(std::chrono::steady_clock::time_point deadline) {
+  std::lock_guard lock(mutex_);
+  endBy_ = deadline;
 }
 
 std::string MixSoundDevice::folder() {

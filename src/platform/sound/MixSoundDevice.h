@@ -18,6 +18,7 @@
 // unreadable, empty or not a sound plays nothing. With no output at all the
 // device says so once on stderr and drops every command.
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -41,6 +42,7 @@ class MixSoundDevice final : public SoundDevice {
   // Files at most this long are kept whole once decoded; longer ones stream,
   // whatever their container claims: decoding stops one frame past it.
   static constexpr double kKeptSeconds = 20.0;
+<<<<<<< HEAD
   static constexpr std::size_t kKeptFrames = static_cast<std::size_t>(kKeptSeconds * kRate);
   // The files kept decoded, those decoded ahead included, hold at most this
   // much together; a file that would not fit streams instead.
@@ -53,6 +55,12 @@ class MixSoundDevice final : public SoundDevice {
   // The end of the device waits this long for the sound thread; a thread
   // that does not end then ends the program there and then: the game has
   // closed, and a close must end the program whatever the sound does.
+=======
+  // The end of the device waits this long for the sound thread, or until the
+  // close's deadline (endBy) when that comes first; a thread that has not
+  // ended by then ends the program there and then: the game has closed, and
+  // a close must end the program whatever the sound does.
+>>>>>>> close
   static constexpr int kEndMs = 700;
 
   // folders: where the commands' relative paths start; null for the
@@ -64,6 +72,7 @@ class MixSoundDevice final : public SoundDevice {
   MixSoundDevice& operator=(const MixSoundDevice&) = delete;
 
   void execute(const std::string& command) override;
+  void endBy(std::chrono::steady_clock::time_point deadline) override;
 
   // Waits until the commands sent so far have been carried out (tests).
   void sync();
@@ -115,6 +124,7 @@ class MixSoundDevice final : public SoundDevice {
   std::uint64_t carried_ = 0;
   bool ending_ = false;
   bool ended_ = false;
+  std::chrono::steady_clock::time_point endBy_ = std::chrono::steady_clock::time_point::max();
 
   // The sound thread's own.
   std::unique_ptr<AudioOutput> output_;

@@ -42,6 +42,9 @@ class SdlOutput final : public AudioOutput {
     silenceAlsaReports();
     SDL_SetHint(SDL_HINT_APP_NAME, "PokerVORA");
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, "PokerVORA");
+    // SDL would take SIGINT and SIGTERM for a quit event that nobody reads:
+    // the program answers the signals itself, sound or not.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     started_ = true;
     SDL_AudioSpec want{};
