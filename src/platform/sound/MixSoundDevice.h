@@ -42,7 +42,6 @@ class MixSoundDevice final : public SoundDevice {
   // Files at most this long are kept whole once decoded; longer ones stream,
   // whatever their container claims: decoding stops one frame past it.
   static constexpr double kKeptSeconds = 20.0;
-<<<<<<< HEAD
   static constexpr std::size_t kKeptFrames = static_cast<std::size_t>(kKeptSeconds * kRate);
   // The files kept decoded, those decoded ahead included, hold at most this
   // much together; a file that would not fit streams instead.
@@ -52,15 +51,10 @@ class MixSoundDevice final : public SoundDevice {
   static constexpr std::int64_t kKeptInputBytes = 64 << 20;
   // At most this many files of a folder are decoded ahead.
   static constexpr std::size_t kAheadFiles = 64;
-  // The end of the device waits this long for the sound thread; a thread
-  // that does not end then ends the program there and then: the game has
-  // closed, and a close must end the program whatever the sound does.
-=======
   // The end of the device waits this long for the sound thread, or until the
   // close's deadline (endBy) when that comes first; a thread that has not
   // ended by then ends the program there and then: the game has closed, and
   // a close must end the program whatever the sound does.
->>>>>>> close
   static constexpr int kEndMs = 700;
 
   // folders: where the commands' relative paths start; null for the
