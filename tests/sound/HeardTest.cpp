@@ -13,7 +13,9 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -130,8 +132,8 @@ class Heard : public ::testing::Test {
     // A device whose closing ends the process would turn a failure into a
     // pass: after a failure it is kept to the end.
     if (HasFailure()) {
-      static SoundDevice* kept = device.release();
-      static_cast<void>(kept);
+      static auto* kept = new std::vector<std::unique_ptr<SoundDevice>>;
+      kept->push_back(std::move(device));
     }
     device.reset();
     if (!root.empty()) std::filesystem::remove_all(root);
@@ -148,7 +150,7 @@ class Heard : public ::testing::Test {
 };
 
 TEST_F(Heard, EveryPlayIsHeardAndEveryStopSilences) {
-  run(gameTones(kTrackSeconds), script());
+  ASSERT_NO_FATAL_FAILURE(run(gameTones(kTrackSeconds), script()));
   EXPECT_GT(report.mustSound, 0);
   EXPECT_EQ(report.heard, report.mustSound);
   EXPECT_EQ(report.skippedIn, 0);
@@ -170,7 +172,7 @@ TEST_F(Heard, ASweepOfChipsAtFullScaleNeverClips) {
     for (int i = 0; i < 5; ++i) steps.push_back({at + 30.0 * (i + 1), play("EFEITOS\\") + chips[i] + ".WAV"});
   }
   steps.push_back({4800, "Close All"});
-  run(gameTones(kTrackSeconds, 1.0), steps, kServerRate);
+  ASSERT_NO_FATAL_FAILURE(run(gameTones(kTrackSeconds, 1.0), steps, kServerRate));
   int loudest = 0;
   for (std::int16_t s : recording.samples) loudest = std::max(loudest, std::abs(static_cast<int>(s)));
   std::printf("samples at full scale: %zu of %zu; the loudest %d\n", fullScaleSamples(recording),
@@ -216,7 +218,7 @@ TEST_F(Heard, APauseStopOrCloseFadesOutAndAResumeFadesIn) {
     at += r.afterMs == 1 ? silence : r.afterMs;
     steps.push_back({at, r.command});
   }
-  run(gameTones(kTrackSeconds), steps, kServerRate);
+  ASSERT_NO_FATAL_FAILURE(run(gameTones(kTrackSeconds), steps, kServerRate));
   EXPECT_EQ(report.heard, report.mustSound);
   EXPECT_EQ(report.stillSounding, 0);
   for (std::size_t i = 0; i < std::size(rows); ++i) {
