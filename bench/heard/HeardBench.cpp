@@ -3,20 +3,26 @@
 // output while bench_perf_game plays with sound on and logs each command its
 // sound device receives, then matches every command against the recording.
 // Prints the plays sent, those that had to sound and those heard, the onset
-// latency, how soon stopped files went silent, and the files still sounding
-// more than a second after their stop. The machine itself is watched
+// latency, how soon stopped files went silent, the files still sounding
+// more than a second after their stop, and the samples at full scale. The machine itself is watched
 // alongside (MachineWatch.h): its standstills, with the onsets given again
 // less the time it stood still in each play's wait, and how long a small job
 // takes a thread that wakes after most of a second asleep.
 // Run it through heard.sh beside it, which gives it the private sound server
 // and a display:
-//   bench/heard/heard.sh BUILD_DIR [--hands N] [--track S] [--limit MS] [--keep DIR]
+//   bench/heard/heard.sh BUILD_DIR [--hands N] [--track S] [--limit MS] [--loud A] [--rate R] [--keep DIR]
 //   --hands  hands to play (5)
 //   --track  the tracks' length in seconds (60, as bench/perf/soundfiles.sh)
+//   --loud   how loud the tones are written, full scale 1 (0.15): at 1 every
+//            file is at full scale, and only the mix keeps the sum from clipping
+//            (the tone detector is set for 0.15: at 1 a loud tone's neighbours
+//            seem to sound too)
+//   --rate   the recording's samples a second (48000); 44100, the private
+//            server's own, records the samples as played, not resampled
 //   --limit  a play heard later than this, or a file sounding longer after
 //            its stop, counts as not heard / not stopped (1000)
 //   --keep   keeps the command log, the game's output and the recording
-//            (monitor.raw: mono 16-bit 48 kHz; monitor.reads: the samples
+//            (monitor.raw: mono 16-bit at --rate; monitor.reads: the samples
 //            read so far and the monotonic ms at each read; machine: the
 //            machine's standstills and wake jobs) in DIR
 // A kept run is checked again, with other limits say, without playing:
@@ -38,6 +44,7 @@
 #include <string>
 #include <thread>
 
+#include "Edges.h"
 #include "HeardCheck.h"
 #include "MachineWatch.h"
 #include "MonitorRecorder.h"
@@ -62,6 +69,7 @@ void report(const std::string& log, const std::vector<ToneFile>& files, const Re
               commands.empty() ? 0.0 : (commands.back().atMs - commands.front().atMs) / 1000,
               static_cast<double>(recording.samples.size()) / recording.rate);
   std::printf("%s", heard.summary(40).c_str());
+  std::printf("samples at full scale: %zu of %zu\n", fullScaleSamples(recording), recording.samples.size());
 
   if (commands.empty()) return;
   const double from = commands.front().atMs, to = commands.back().atMs + limit;
@@ -107,7 +115,7 @@ void save(const fs::path& dir, const Recording& recording) {
   raw.write(reinterpret_cast<const char*>(recording.samples.data()),
             static_cast<std::streamsize>(recording.samples.size() * sizeof(std::int16_t)));
   std::ofstream reads(dir / "monitor.reads");
-  reads << std::fixed;
+  reads << "rate " << recording.rate << '\n' << std::fixed;
   reads.precision(3);
   for (const Recording::Read& r : recording.reads) reads << r.endSample << ' ' << r.atMs << '\n';
 }
@@ -119,6 +127,10 @@ Recording load(const fs::path& dir) {
   raw.read(reinterpret_cast<char*>(recording.samples.data()),
            static_cast<std::streamsize>(recording.samples.size() * sizeof(std::int16_t)));
   std::ifstream reads(dir / "monitor.reads");
+  if (reads.peek() == 'r') {
+    std::string word;
+    reads >> word >> recording.rate;
+  }
   Recording::Read r;
   while (reads >> r.endSample >> r.atMs) recording.reads.push_back(r);
   recording.settle();
@@ -131,6 +143,8 @@ int main(int argc, char** argv) {
   int hands = 5;
   double track = 60;
   double limit = 1000;
+  double loud = kToneAmplitude;
+  int rate = MonitorRecorder::kRate;
   std::string keep, check, replay, player = "device";
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
@@ -138,6 +152,10 @@ int main(int argc, char** argv) {
       hands = std::atoi(argv[++i]);
     else if (a == "--track" && i + 1 < argc)
       track = std::atof(argv[++i]);
+    else if (a == "--rate" && i + 1 < argc)
+      rate = std::atoi(argv[++i]);
+    else if (a == "--loud" && i + 1 < argc)
+      loud = std::atof(argv[++i]);
     else if (a == "--limit" && i + 1 < argc)
       limit = std::atof(argv[++i]);
     else if (a == "--keep" && i + 1 < argc)
@@ -153,7 +171,7 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  const std::vector<ToneFile> files = gameTones(track);
+  const std::vector<ToneFile> files = gameTones(track, loud);
   if (!check.empty()) {
     std::ifstream machineIn(fs::path(check) / "machine");
     report((fs::path(check) / "sound.log").string(), files, load(check), readFigures(machineIn), limit);
@@ -178,7 +196,7 @@ int main(int argc, char** argv) {
   const std::string gameOut = (out / "game.out").string();
 
   MachineWatch watch;
-  MonitorRecorder recorder;
+  MonitorRecorder recorder("silence", rate);
   if (!recorder.start(error)) {
     std::fprintf(stderr, "bench_heard: %s\n", error.c_str());
     return 1;

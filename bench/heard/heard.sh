@@ -2,7 +2,7 @@
 # Whole hands of the game at real speed, as a player hears them: runs
 # bench_heard (see HeardBench.cpp) in a private sound server of one null
 # output and under Xvfb. Lays BUILD_DIR/MUSICAS as tones, each file its own.
-# Usage: bench/heard/heard.sh BUILD_DIR [--hands N] [--track S] [--limit MS] [--keep DIR]
+# Usage: bench/heard/heard.sh BUILD_DIR [--hands N] [--track S] [--limit MS] [--loud A] [--rate R] [--keep DIR]
 #   e.g. bench/heard/heard.sh build/dev --hands 5
 set -euo pipefail
 build=$(realpath "${1:?build folder}"); shift

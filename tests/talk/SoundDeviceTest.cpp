@@ -28,6 +28,7 @@ namespace {
 using sound::kRate;
 using sound::Mixer;
 using sound::MixSoundDevice;
+constexpr int kFade = Mixer::kFadeFrames;  // a stop or pause is silent after it
 
 // A WAV file of 16-bit samples, interleaved when stereo.
 QByteArray wav(const std::vector<std::int16_t>& samples, int rate = kRate, int channels = 2) {
@@ -114,12 +115,12 @@ TEST_F(MixSound, PlaysPausesStopsAndClosesAsTheCommandsSay) {
   } steps[] = {
       {"Play A.WAV", 0, 1, Mixer::Voice::Playing},
       {"Play A.WAV", 99, 101, Mixer::Voice::Playing},  // a playing file goes on
-      {"Pause A.WAV", 0, 0, Mixer::Voice::Paused},
+      {"Pause A.WAV", kFade, 0, Mixer::Voice::Paused},  // silent once faded out
       {"", 500, 0, Mixer::Voice::Paused},
-      {"Play A.WAV", 0, 102, Mixer::Voice::Playing},   // from where it was paused
-      {"Stop A.WAV", 0, 0, Mixer::Voice::None},
+      {"Play A.WAV", kFade, 102 + 2 * kFade, Mixer::Voice::Playing},  // from where it faded, fading in
+      {"Stop A.WAV", kFade, 0, Mixer::Voice::None},
       {"Play A.WAV", 0, 1, Mixer::Voice::Playing},     // a stopped file from its start
-      {"Close A.WAV", 0, 0, Mixer::Voice::None},
+      {"Close A.WAV", kFade, 0, Mixer::Voice::None},
       {"Pause A.WAV", 0, 0, Mixer::Voice::None},       // nothing to pause
       {"Play A.WAV", 1000, 0, Mixer::Voice::None},     // played to its end
       {"Play A.WAV", 0, 1, Mixer::Voice::Playing},     // a finished file from its start
@@ -140,10 +141,11 @@ TEST_F(MixSound, MixesEveryOpenFileAndCloseAllSilencesThem) {
   // The chips' sound is sent four times in a row: one sound, not four.
   send({"Play RAMP.WAV", "Play LEVEL.WAV", "Play LEVEL.WAV", "Play LEVEL.WAV", "Play LEVEL.WAV"});
   EXPECT_EQ(pull(3), (std::vector<int>{1001, 1002, 1003}));
-  send({"Play OTHER.WAV"});  // a sum past full scale is held at it
-  EXPECT_EQ(next(), 32768);
+  send({"Play OTHER.WAV"});  // a sum past full scale is held just below it
+  EXPECT_EQ(next(), std::lround(Mixer::kCeiling * 32768));
   EXPECT_EQ(device->mostOpen(), 3);
   send({"Close All"});
+  pull(kFade);
   EXPECT_EQ(pull(2), (std::vector<int>{0, 0}));
   for (const char* f : {"RAMP.WAV", "LEVEL.WAV", "OTHER.WAV"}) EXPECT_EQ(device->voice(f), Mixer::Voice::None);
 }
@@ -290,6 +292,7 @@ TEST_F(MixSound, AFileThatCannotPlayIsSilentAndHarmless) {
     send({"Play GOOD.WAV"});
     EXPECT_EQ(next(), 3);
     send({"Close All"});
+    pull(kFade);
   }
 }
 
@@ -343,9 +346,12 @@ TEST_F(MixSound, AFileChangedOnDiskPlaysWhatItHoldsNow) {
   write("FICHAS.WAV", level(1000, 11));
   send({"Play FICHAS.WAV"});
   EXPECT_EQ(next(), 11);
-  send({"Close FICHAS.WAV", "Play FICHAS.WAV"});  // kept, not decoded again
+  send({"Close FICHAS.WAV"});
+  pull(kFade);
+  send({"Play FICHAS.WAV"});  // kept, not decoded again
   EXPECT_EQ(next(), 11);
   send({"Close FICHAS.WAV"});
+  pull(kFade);
   write("FICHAS.WAV", level(2000, 12));
   send({"Play FICHAS.WAV"});
   EXPECT_EQ(next(), 12);

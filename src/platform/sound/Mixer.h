@@ -5,12 +5,19 @@
 // output's thread calls mix(); the sound thread adds, pauses and removes
 // voices. Both take the one lock briefly: nothing here reads a file or
 // allocates while the output waits for samples.
+//
+// Nothing is cut mid-wave: a pause, stop or close fades its voice out over
+// kFadeFrames and a resume fades it back in, while a play starts sharp at
+// its first sample. The sum goes through a limiter, so that many voices at
+// once never clip.
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
+
+#include "platform/sound/Decoder.h"
 
 namespace poker::sound {
 
@@ -27,8 +34,9 @@ class Stream {
   void endOfFile() { ended_ = true; }
   bool ended() const { return ended_; }
   std::size_t frames() const { return frames_; }
-  // Adds up to `frames` frames into out; the frames it gave.
-  std::size_t mixInto(float* out, std::size_t frames);
+  // The next frames in one piece (up to the ring's end), and their taking.
+  std::size_t readable(const std::int16_t** at) const;
+  void consume(std::size_t frames);
 
  private:
   std::vector<std::int16_t> ring_;
@@ -41,6 +49,18 @@ class Mixer {
  public:
   enum class Voice { None, Playing, Paused };
 
+  // A fade in or out: short enough that a stop is silent at once to the
+  // ear, long enough that the wave is not cut.
+  static constexpr int kFadeFrames = kRate / 200;  // 5 ms
+  // The most the sum may reach: just below full scale, where whatever the
+  // output does to the samples after the mix still does not clip.
+  static constexpr float kCeiling = 0.97f;
+  // How fast the limiter's gain comes back once the peak has passed.
+  static constexpr double kReleaseSeconds = 0.04;
+
+  // The state of the file as the commands leave it: a voice fading out
+  // after its stop is already None, and a new play of its file is a voice
+  // of its own from the first sample.
   Voice state(const std::string& key) const;
   // A voice from the start of its sound, silent until released: a file
   // paused right after its play, in the same batch of commands, stays at
@@ -49,8 +69,10 @@ class Mixer {
   void add(const std::string& key, std::shared_ptr<Stream> stream);
   void release(const std::string& key);
   void release();
+  // Fades out and holds; resume() fades back in from there.
   void pause(const std::string& key);
   void resume(const std::string& key);
+  // Fades out and drops.
   void remove(const std::string& key);
   void removeAll();
 
@@ -63,9 +85,10 @@ class Mixer {
   // the output mixes with.
   std::size_t room(const Stream& s) const;
   void push(Stream& s, const std::int16_t* samples, std::size_t frames, bool endOfFile);
-  // Takes out the voices that finished or were removed, so that their
-  // memory is freed on the sound thread, not the output's.
+  // Takes out the voices that finished, faded out or were replaced, so that
+  // their memory is freed on the sound thread, not the output's.
   void reapFinished();
+  // The open files (not the voices still fading out after their stop).
   int voices() const;
 
  private:
@@ -75,13 +98,21 @@ class Mixer {
     std::size_t at = 0;  // a clip's next frame
     bool held = true;
     bool paused = false;
+    bool leaving = false;  // stopped or closed: dropped once faded out
+    bool sounded = false;  // a voice not yet heard needs no fade
     bool finished = false;
+    int level = kFadeFrames;  // the fade's gain, in steps of 1/kFadeFrames
   };
   void insert(const std::string& key, Entry e);
+  void leave(Entry&& e);
+  void sound(Entry& v, float* out, std::size_t frames);
+  void limit(float* out, std::size_t frames);
 
   mutable std::mutex mutex_;
   std::map<std::string, Entry> voices_;
-  std::vector<Entry> gone_;  // removed while the output might hold them
+  std::vector<Entry> leaving_;  // fading out after a stop, close or close all
+  std::vector<Entry> gone_;     // removed while the output might hold them
+  float gain_ = 1.0f;           // the limiter's, the output's thread's own
 };
 
 }  // namespace poker::sound

@@ -57,7 +57,7 @@ double Recording::timeOf(double sample) const {
   return offsetMs_[s] + sample * 1000.0 / rate;
 }
 
-MonitorRecorder::MonitorRecorder(std::string sink) : sink_(std::move(sink)) {}
+MonitorRecorder::MonitorRecorder(std::string sink, int rate) : sink_(std::move(sink)), rate_(rate) {}
 
 MonitorRecorder::~MonitorRecorder() {
   if (pid_ > 0) stop();
@@ -73,14 +73,14 @@ bool MonitorRecorder::start(std::string& error, int timeoutMs) {
   errFd_ = mkstemp(errName);
   if (errFd_ >= 0) unlink(errName);
   pid_ = spawnProgram({"pacat", "-r", "-d", sink_ + ".monitor", "--raw", "--format=s16le",
-                       "--rate=" + std::to_string(kRate), "--channels=1", "--latency-msec=10"},
+                       "--rate=" + std::to_string(rate_), "--channels=1", "--latency-msec=10"},
                       out[1], errFd_, error);
   close(out[1]);
   if (pid_ < 0) {
     close(out[0]);
     return false;
   }
-  recording_.rate = kRate;
+  recording_.rate = rate_;
   reader_ = std::thread([this, fd = out[0]] { readAll(fd); });
   const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
   while (!started_ && !ended_ && std::chrono::steady_clock::now() < until)

@@ -46,8 +46,9 @@ struct Recording {
 class MonitorRecorder {
  public:
   // sink: the sound server's output whose monitor is recorded (the tests'
-  // private server names its one output "silence").
-  explicit MonitorRecorder(std::string sink = "silence");
+  // private server names its one output "silence"); rate: the samples a
+  // second recorded, the server resampling its output to them if need be.
+  explicit MonitorRecorder(std::string sink = "silence", int rate = kRate);
   ~MonitorRecorder();
   MonitorRecorder(const MonitorRecorder&) = delete;
   MonitorRecorder& operator=(const MonitorRecorder&) = delete;
@@ -64,6 +65,7 @@ class MonitorRecorder {
   void readAll(int fd);
 
   std::string sink_;
+  int rate_;
   pid_t pid_ = -1;
   int errFd_ = -1;
   std::thread reader_;

@@ -79,7 +79,7 @@ std::vector<double> render(const ToneFile& file) {
     for (std::size_t i = from; i < to; ++i) {
       const double edge = std::min(static_cast<double>(i - from), static_cast<double>(to - 1 - i));
       const double gain = std::min(1.0, edge / fade);
-      out[i] = kToneAmplitude * gain *
+      out[i] = file.amplitude * gain *
                std::sin(2 * std::numbers::pi * tone.hz * static_cast<double>(i - from) / file.rate);
     }
   }
@@ -158,11 +158,11 @@ std::vector<double> ToneFile::tonesAt(double positionS, double slackS) const {
   return out;
 }
 
-std::vector<ToneFile> gameTones(double trackSeconds) {
+std::vector<ToneFile> gameTones(double trackSeconds, double amplitude) {
   std::vector<ToneFile> files;
   double hz = kFirstHz;
   for (const Entry& e : kFiles) {
-    ToneFile f{e.path, e.format, e.rate, e.channels, 0, {}};
+    ToneFile f{e.path, e.format, e.rate, e.channels, 0, {}, amplitude};
     if (isTrack(f.path)) {
       f.seconds = trackSeconds;
       const double start = std::min(2.0, trackSeconds / 2);

@@ -12,6 +12,9 @@ namespace poker::heard {
 
 enum class ToneFormat { Pcm16, Float32, Unsigned8, Mp3, Wma };
 
+// How loud every tone is written (full scale 1), unless asked otherwise.
+inline constexpr double kToneAmplitude = 0.15;
+
 // One tone of a file: its frequency, from `fromS` to `toS` seconds in the file.
 struct ToneSpan {
   double hz = 0;
@@ -26,19 +29,17 @@ struct ToneFile {
   int channels = 2;
   double seconds = 0;
   std::vector<ToneSpan> tones;  // in the order they sound
+  double amplitude = kToneAmplitude;
 
   // The frequencies that may sound at `positionS` in the file: the one
   // there, and a neighbour within `slackS` of a change of tone.
   std::vector<double> tonesAt(double positionS, double slackS) const;
 };
 
-// How loud every tone is written (full scale 1).
-inline constexpr double kToneAmplitude = 0.15;
-
 // Every file the game plays, in the formats their names say and at varied
 // rates, sizes and channel counts. trackSeconds: the length of the four
 // tracks (the credits melody among them).
-std::vector<ToneFile> gameTones(double trackSeconds);
+std::vector<ToneFile> gameTones(double trackSeconds, double amplitude = kToneAmplitude);
 
 // Writes the files under `root` (root/MUSICAS/...), making the folders.
 // Wave files are written directly; MP3 and WMA through the ffmpeg program.
