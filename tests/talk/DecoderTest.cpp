@@ -256,6 +256,9 @@ TEST_F(AnySoundFileOnTheDevice, AKeptFileRewrittenWithTheSameSizeButANewTimeIsDe
   send({"Play FICHAS.WAV"});
   EXPECT_EQ(next(), 11);
   send({"Close FICHAS.WAV"});
+  // The closed voice fades out before the new one is listened to.
+  std::vector<float> fade(Mixer::kFadeFrames * 2);
+  device->pull(fade.data(), Mixer::kFadeFrames);
   struct stat was {};
   ASSERT_EQ(::stat(path.toLocal8Bit().constData(), &was), 0);
   write("FICHAS.WAV", pcmWav(samples(1000, 2, 12), kRate, 2));

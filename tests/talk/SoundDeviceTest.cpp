@@ -236,8 +236,10 @@ TEST_F(MixSound, EveryLetterMatchesInEitherCase) {
     send({"Play lower\\" + upper + ".WAV", "Play UPPER\\" + lower + ".wav"});
     EXPECT_EQ(next(), c + 1000);
     send({"Pause lower\\" + lower + ".wav", "Pause UPPER\\" + upper + ".WAV"});
+    pull(kFade);
     EXPECT_EQ(next(), 0);
     send({"Close All"});
+    pull(kFade);
   }
 }
 
