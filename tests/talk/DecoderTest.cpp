@@ -240,6 +240,14 @@ TEST_F(AnySoundFileOnTheDevice, AtMost64FilesOfAFolderAreDecodedAhead) {
   }
 }
 
+// Names that differ only in case are one sound to the commands: it is
+// decoded ahead once, and only once takes its share of the kept budget.
+TEST_F(AnySoundFileOnTheDevice, NamesDifferingOnlyInCaseAreDecodedAheadOnce) {
+  for (const char* f : {"A", "b", "B"}) write(QString("G/%1.WAV").arg(f), pcmWav(samples(100, 2, 1), kRate, 2));
+  send({"Play G\\A.WAV"});
+  EXPECT_EQ(device->decodedAhead(), 1);
+}
+
 // The second play in a folder starts no second pass, even with a file new
 // there since the first.
 TEST_F(AnySoundFileOnTheDevice, DecodingAheadRunsOncePerFolder) {

@@ -424,6 +424,8 @@ void MixSoundDevice::decodeBeside(const std::string& file) {
   const fs::path folder = fs::path(file).parent_path();
   if (!foldersSeen_.insert(folder.string()).second) return;
   std::vector<std::pair<std::string, std::string>> files;
+  // Names that differ only in case are one key: decoded once.
+  std::set<std::string> keys{fileKey(file)};
   std::error_code error;
   // A folder of thousands of entries is looked at only so far.
   std::size_t looked = 0;
@@ -432,7 +434,8 @@ void MixSoundDevice::decodeBeside(const std::string& file) {
     std::error_code notFile;
     if (!entry->is_regular_file(notFile) || entry->path() == fs::path(file)) continue;
     const std::string path = entry->path().string();
-    if (std::string key = fileKey(path); kept_.find(key) == kept_.end()) files.emplace_back(std::move(key), path);
+    if (std::string key = fileKey(path); kept_.find(key) == kept_.end() && keys.insert(key).second)
+      files.emplace_back(std::move(key), path);
   }
   if (!files.empty()) ahead_->add(std::move(files));
 }
