@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStorageInfo>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -108,6 +109,36 @@ bool looksBinary(const QString& file) {
     const auto u = static_cast<unsigned char>(c);
     return u < 0x20 && u != '\t' && u != '\n' && u != '\r' && u != '\f';
   });
+}
+
+// Whether the disk of `folder` has room for the lock and for a new file of
+// `bytes`, in the disk's own blocks; a folder on the way still to be made
+// takes one too. A disk that tells no size (some network ones) is not judged
+// by it.
+bool roomFor(QString folder, qint64 bytes) {
+  qint64 blocks = 0;
+  while (!QFileInfo::exists(folder) && QFileInfo(folder).absolutePath() != folder) {
+    folder = QFileInfo(folder).absolutePath();
+    ++blocks;
+  }
+  const QStorageInfo disk(folder);
+  if (!disk.isValid() || disk.bytesTotal() <= 0 || disk.blockSize() <= 0) return true;
+  const qint64 block = disk.blockSize();
+  blocks += 1 + (bytes + block - 1) / block;
+  return disk.bytesAvailable() >= blocks * block;
+}
+
+// Qt's save of the file commits a new file whose last bytes found no room
+// as though it were whole: the settings before would be replaced by an empty
+// or cut file, and the write said done. So the room is looked for first: for
+// the lock beside the file and for the new file beside a link's target, the
+// new file being the file as it is grown by the new line at its longest.
+bool roomToStore(const QString& file, const QString& line) {
+  const QFileInfo info(file);
+  const qint64 bytes = info.size() + 6 * line.size() + 16;
+  const QString target = info.isSymLink() ? info.canonicalFilePath() : QString();
+  return roomFor(info.absolutePath(), bytes) &&
+         (target.isEmpty() || roomFor(QFileInfo(target).absolutePath(), bytes));
 }
 
 }  // namespace
@@ -214,6 +245,8 @@ void QtSettingsStore::write(const std::string& app, const std::string& section,
   };
   if (odd.isEmpty()) odd = tooLarge(file);
   if (odd.isEmpty()) odd = lockHeld(lock);
+  if (odd.isEmpty() && !roomToStore(file, q(section) + q(key) + q(value)))
+    odd = QStringLiteral("o disco está cheio");
   if (!odd.isEmpty()) {
     cannotWrite(odd);
     return;
