@@ -277,6 +277,45 @@ TEST(SettingsStore, StoringOnAFullDiskSaysSoAndKeepsTheSettingsBefore) {
   }
 }
 
+// A file that the system fails to read, as a failing disk's would: it is
+// there, a regular file of some bytes, and every read of it is an error.
+// Such a file is told, and never replaced by one that holds only the value
+// written (the rest of it, the cheat's password say, would be lost for good).
+TEST(SettingsStore, LeavesAFileItCannotReadAlone) {
+  const char* const failing = "/sys/class/net/lo/speed";  // no speed for the loopback
+  QFile probe(failing);
+  char byte = 0;
+  if (!probe.open(QIODevice::ReadOnly) || probe.read(&byte, 1) >= 0) {
+    std::printf("(a file that fails to read: none here, not tried)\n");
+    return;
+  }
+  const std::string reason = probe.errorString().toStdString();
+  for (const bool readFirst : {true, false}) {
+    SCOPED_TRACE(readFirst ? "read, then written" : "written alone");
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    ASSERT_TRUE(QDir(home.path()).mkpath("Dovrel"));
+    const QString file = QString::fromStdString(storeFileIn(home));
+    ASSERT_TRUE(QFile::link(failing, file));
+    ConfigHome config(home.path());
+    QtSettingsStore store;
+    std::string seed = "?";
+    ::testing::internal::CaptureStderr();
+    const bool prompt = testing::returnsWithin(kHangLimit, home.path(), [&] {
+      if (readFirst) seed = store.read("Dovrel", "Ramdomize", "Seed");
+      store.write("Dovrel", "Ramdomize", "Seed", "0.5");
+    });
+    const std::string told = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(prompt) << "the store hung";
+    EXPECT_EQ(seed, readFirst ? "" : "?");
+    EXPECT_EQ(told, (readFirst ? "PokerVORA: não foi possível ler nem gravar a configuração em "
+                               : "PokerVORA: não foi possível gravar Ramdomize/Seed em ") +
+                        file.toStdString() + ": o arquivo não pôde ser lido (" + reason + ")\n");
+    EXPECT_EQ(QFileInfo(file).symLinkTarget(), failing);
+    EXPECT_EQ(everythingIn(home.path()), "Dovrel Dovrel/Dovrel.conf");
+  }
+}
+
 // A value is the text after its key, commas and all, however it was written
 // (Qt quotes a value with a comma; a hand-written one is plain).
 TEST(SettingsStore, AValueWithACommaReadsAsWritten) {

@@ -100,6 +100,18 @@ QString unnamedLock(const QString& lock) {
                                         "tem menos de 30 s"));
 }
 
+// Why the file's bytes cannot be had, when it opens but the system fails to
+// read it (a failing disk): Qt then reads it as empty and says nothing, and
+// its next write would keep only the value written. Empty when the bytes
+// read, and when there is no file to read.
+QString unreadable(const QString& file) {
+  QFile f(file);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  f.read(kLargestStore);
+  if (f.error() == QFileDevice::NoError) return {};
+  return QStringLiteral("o arquivo não pôde ser lido (%1)").arg(f.errorString());
+}
+
 // Damaged as a file the game wrote can never be: bytes that no text holds.
 bool looksBinary(const QString& file) {
   QFile f(file);
@@ -220,6 +232,8 @@ std::string QtSettingsStore::read(const std::string& app, const std::string& sec
                             : stored.toString();
   if (store.status() == QSettings::AccessError) {
     cannotReadOrWrite(file, whyNot(file));
+  } else if (const QString failed = unreadable(file); !failed.isEmpty()) {
+    cannotReadOrWrite(file, failed);
   } else if (store.status() == QSettings::FormatError || looksBinary(file)) {
     tell(QStringLiteral("a configuração em %1 está danificada; o que não pôde ser lido foi "
                         "ignorado")
@@ -244,6 +258,7 @@ void QtSettingsStore::write(const std::string& app, const std::string& section,
              .arg(q(section), q(key), file, why));
   };
   if (odd.isEmpty()) odd = tooLarge(file);
+  if (odd.isEmpty()) odd = unreadable(file);
   if (odd.isEmpty()) odd = lockHeld(lock);
   if (odd.isEmpty() && !roomToStore(file, q(section) + q(key) + q(value)))
     odd = QStringLiteral("o disco está cheio");
