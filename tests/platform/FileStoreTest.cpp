@@ -1,6 +1,5 @@
 // Saved games on disk: a save replaces its file whole, and only a file.
 #include <gtest/gtest.h>
-#include <sys/mount.h>
 
 #include <QDir>
 #include <QFile>
@@ -11,6 +10,7 @@
 
 #include "HangLimit.h"
 #include "OddFiles.h"
+#include "SmallDisk.h"
 #include "platform/qt/QtFiles.h"
 
 namespace poker {
@@ -74,35 +74,11 @@ TEST(FileStore, ASaveMakesANewFileOrReplacesOneThroughALink) {
   EXPECT_EQ(error, "a pasta " + folder.filePath("nada").toStdString() + " não existe");
 }
 
-// A disk of its own, a few pages large, where the system lets a test mount
-// one (as root); it goes when the test ends.
-struct SmallDisk {
-  QTemporaryDir folder;
-  bool made = false;
-  SmallDisk() {
-    made = folder.isValid() && ::mount("tmpfs", QFile::encodeName(folder.path()).constData(),
-                                       "tmpfs", MS_NOSUID | MS_NODEV, "size=64k") == 0;
-  }
-  ~SmallDisk() {
-    if (made) ::umount2(QFile::encodeName(folder.path()).constData(), MNT_DETACH);
-  }
-  SmallDisk(const SmallDisk&) = delete;
-  SmallDisk& operator=(const SmallDisk&) = delete;
-  // Writes a file until the disk has no byte left.
-  void fill() {
-    QFile filler(folder.filePath("cheio"));
-    ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-    const QByteArray page(4096, 'x');
-    while (filler.write(page) == page.size()) {
-    }
-  }
-};
-
 // A save that finds no room says the disk is full, and the game saved there
 // before stays whole: a short text, which sits in a buffer until the commit,
 // as much as a long one.
 TEST(FileStore, ASaveOnAFullDiskSaysSoAndKeepsTheOldGame) {
-  SmallDisk disk;
+  testing::SmallDisk disk;
   if (!disk.made) {
     std::printf("(a full disk: cannot be made here, not tried)\n");
     return;

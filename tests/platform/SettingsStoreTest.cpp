@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -17,6 +18,7 @@
 
 #include "HangLimit.h"
 #include "OddFiles.h"
+#include "SmallDisk.h"
 #include "platform/qt/QtPlatform.h"
 
 namespace poker {
@@ -195,6 +197,123 @@ TEST(SettingsStore, ReadsAndWritesThroughALinkToARegularFile) {
   EXPECT_EQ(store.read("Dovrel", "Ramdomize", "Seed"), "0.5");
   EXPECT_TRUE(kept.open(QIODevice::ReadOnly));
   EXPECT_NE(kept.readAll().indexOf("Seed=0.5"), -1);
+}
+
+// Everything under a folder, as paths from it.
+std::string everythingIn(const QString& folder) {
+  QStringList found;
+  QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext()) found << QDir(folder).relativeFilePath(it.next());
+  found.sort();
+  return found.join(' ').toStdString();
+}
+
+// Storing the seed on a disk with no room for it says the disk is full, and
+// the settings stored before stay whole, with nothing left beside them. A
+// write needs a page for the lock beside the file and pages for the new file
+// (beside a link's target): with room for the lock alone, the new file is
+// what finds no room.
+TEST(SettingsStore, StoringOnAFullDiskSaysSoAndKeepsTheSettingsBefore) {
+  const QByteArray seed = "[Ramdomize]\nSeed=0.25\n";
+  const QByteArray twoPages = seed + "[Trapassa]\nSenha=" + QByteArray(5000, 's') + "\n";
+  struct Case {
+    const char* what;
+    std::optional<QByteArray> before;  // none: no settings yet
+    qint64 room;                       // left on the disk, in bytes
+    bool linked;  // the config folder is elsewhere, its file a link to one on the disk
+    bool stored;
+  };
+  const Case cases[] = {
+      {"no byte left", seed, 0, false, false},
+      {"room for the lock alone", seed, 4096, false, false},
+      {"a file of two pages, room for the lock and one page", twoPages, 2 * 4096, false, false},
+      {"no settings yet, no byte left", {}, 0, false, false},
+      {"a link from a folder with room to a file on a full disk", seed, 0, true, false},
+      {"room for the lock and the file", seed, 2 * 4096, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::SmallDisk disk;
+    if (!disk.made) {
+      std::printf("(a full disk: cannot be made here, not tried)\n");
+      return;
+    }
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    const QString home = c.linked ? elsewhere.path() : disk.folder.path();
+    const QString file = home + "/Dovrel/Dovrel.conf";
+    QFile kept(c.linked ? disk.folder.filePath("kept.conf") : file);
+    if (c.before) {
+      ASSERT_TRUE(QDir(home).mkpath("Dovrel"));
+      ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+      ASSERT_EQ(kept.write(*c.before), c.before->size());
+      kept.close();
+      if (c.linked) {
+        ASSERT_TRUE(QFile::link(kept.fileName(), file));
+      }
+    }
+    disk.fill(c.room);
+    ConfigHome config(home);
+    QtSettingsStore store;
+    ::testing::internal::CaptureStderr();
+    const bool prompt = testing::returnsWithin(kHangLimit, disk.folder.path(), [&] {
+      store.write("Dovrel", "Ramdomize", "Seed", "0.5");
+    });
+    const std::string told = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(prompt) << "the store hung";
+    EXPECT_EQ(told, c.stored ? "" : "PokerVORA: não foi possível gravar Ramdomize/Seed em " +
+                                        file.toStdString() + ": o disco está cheio\n");
+    if (c.before) {
+      ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+      EXPECT_EQ(kept.readAll().toStdString(), c.stored ? "[Ramdomize]\nSeed=0.5\n" : c.before->toStdString());
+    }
+    EXPECT_EQ(everythingIn(disk.folder.path()), c.linked   ? "cheio kept.conf"
+                                                : c.before ? "Dovrel Dovrel/Dovrel.conf cheio"
+                                                           : "cheio");
+    if (c.linked) {
+      EXPECT_EQ(everythingIn(home), "Dovrel Dovrel/Dovrel.conf");
+    }
+  }
+}
+
+// A file that the system fails to read, as a failing disk's would: it is
+// there, a regular file of some bytes, and every read of it is an error.
+// Such a file is told, and never replaced by one that holds only the value
+// written (the rest of it, the cheat's password say, would be lost for good).
+TEST(SettingsStore, LeavesAFileItCannotReadAlone) {
+  const char* const failing = "/sys/class/net/lo/speed";  // no speed for the loopback
+  QFile probe(failing);
+  char byte = 0;
+  if (!probe.open(QIODevice::ReadOnly) || probe.read(&byte, 1) >= 0) {
+    std::printf("(a file that fails to read: none here, not tried)\n");
+    return;
+  }
+  const std::string reason = probe.errorString().toStdString();
+  for (const bool readFirst : {true, false}) {
+    SCOPED_TRACE(readFirst ? "read, then written" : "written alone");
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    ASSERT_TRUE(QDir(home.path()).mkpath("Dovrel"));
+    const QString file = QString::fromStdString(storeFileIn(home));
+    ASSERT_TRUE(QFile::link(failing, file));
+    ConfigHome config(home.path());
+    QtSettingsStore store;
+    std::string seed = "?";
+    ::testing::internal::CaptureStderr();
+    const bool prompt = testing::returnsWithin(kHangLimit, home.path(), [&] {
+      if (readFirst) seed = store.read("Dovrel", "Ramdomize", "Seed");
+      store.write("Dovrel", "Ramdomize", "Seed", "0.5");
+    });
+    const std::string told = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(prompt) << "the store hung";
+    EXPECT_EQ(seed, readFirst ? "" : "?");
+    EXPECT_EQ(told, (readFirst ? "PokerVORA: não foi possível ler nem gravar a configuração em "
+                               : "PokerVORA: não foi possível gravar Ramdomize/Seed em ") +
+                        file.toStdString() + ": o arquivo não pôde ser lido (" + reason + ")\n");
+    EXPECT_EQ(QFileInfo(file).symLinkTarget(), failing);
+    EXPECT_EQ(everythingIn(home.path()), "Dovrel Dovrel/Dovrel.conf");
+  }
 }
 
 // A value is the text after its key, commas and all, however it was written

@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStorageInfo>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -99,6 +100,18 @@ QString unnamedLock(const QString& lock) {
                                         "tem menos de 30 s"));
 }
 
+// Why the file's bytes cannot be had, when it opens but the system fails to
+// read it (a failing disk): Qt then reads it as empty and says nothing, and
+// its next write would keep only the value written. Empty when the bytes
+// read, and when there is no file to read.
+QString unreadable(const QString& file) {
+  QFile f(file);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  f.read(kLargestStore);
+  if (f.error() == QFileDevice::NoError) return {};
+  return QStringLiteral("o arquivo não pôde ser lido (%1)").arg(f.errorString());
+}
+
 // Damaged as a file the game wrote can never be: bytes that no text holds.
 bool looksBinary(const QString& file) {
   QFile f(file);
@@ -108,6 +121,36 @@ bool looksBinary(const QString& file) {
     const auto u = static_cast<unsigned char>(c);
     return u < 0x20 && u != '\t' && u != '\n' && u != '\r' && u != '\f';
   });
+}
+
+// Whether the disk of `folder` has room for the lock and for a new file of
+// `bytes`, in the disk's own blocks; a folder on the way still to be made
+// takes one too. A disk that tells no size (some network ones) is not judged
+// by it.
+bool roomFor(QString folder, qint64 bytes) {
+  qint64 blocks = 0;
+  while (!QFileInfo::exists(folder) && QFileInfo(folder).absolutePath() != folder) {
+    folder = QFileInfo(folder).absolutePath();
+    ++blocks;
+  }
+  const QStorageInfo disk(folder);
+  if (!disk.isValid() || disk.bytesTotal() <= 0 || disk.blockSize() <= 0) return true;
+  const qint64 block = disk.blockSize();
+  blocks += 1 + (bytes + block - 1) / block;
+  return disk.bytesAvailable() >= blocks * block;
+}
+
+// Qt's save of the file commits a new file whose last bytes found no room
+// as though it were whole: the settings before would be replaced by an empty
+// or cut file, and the write said done. So the room is looked for first: for
+// the lock beside the file and for the new file beside a link's target, the
+// new file being the file as it is grown by the new line at its longest.
+bool roomToStore(const QString& file, const QString& line) {
+  const QFileInfo info(file);
+  const qint64 bytes = info.size() + 6 * line.size() + 16;
+  const QString target = info.isSymLink() ? info.canonicalFilePath() : QString();
+  return roomFor(info.absolutePath(), bytes) &&
+         (target.isEmpty() || roomFor(QFileInfo(target).absolutePath(), bytes));
 }
 
 }  // namespace
@@ -189,6 +232,8 @@ std::string QtSettingsStore::read(const std::string& app, const std::string& sec
                             : stored.toString();
   if (store.status() == QSettings::AccessError) {
     cannotReadOrWrite(file, whyNot(file));
+  } else if (const QString failed = unreadable(file); !failed.isEmpty()) {
+    cannotReadOrWrite(file, failed);
   } else if (store.status() == QSettings::FormatError || looksBinary(file)) {
     tell(QStringLiteral("a configuração em %1 está danificada; o que não pôde ser lido foi "
                         "ignorado")
@@ -213,7 +258,10 @@ void QtSettingsStore::write(const std::string& app, const std::string& section,
              .arg(q(section), q(key), file, why));
   };
   if (odd.isEmpty()) odd = tooLarge(file);
+  if (odd.isEmpty()) odd = unreadable(file);
   if (odd.isEmpty()) odd = lockHeld(lock);
+  if (odd.isEmpty() && !roomToStore(file, q(section) + q(key) + q(value)))
+    odd = QStringLiteral("o disco está cheio");
   if (!odd.isEmpty()) {
     cannotWrite(odd);
     return;
