@@ -491,6 +491,16 @@ void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.name; }
 #define FAMILY "\xF0\x9F\x91\xA8" ZWJ "\xF0\x9F\x91\xA9" ZWJ "\xF0\x9F\x91\xA7" ZWJ "\xF0\x9F\x91\xA6"
 #define FAMILY4 FAMILY FAMILY FAMILY FAMILY
 
+std::string times(int n, const std::string& piece) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += piece;
+  return out;
+}
+// One letter under more accents than any writing puts on it: it counts one
+// character for each ten code points begun.
+const std::string kAccentHeap = "a" + times(5000, ACUTE);
+const std::string kAccentHeapCut = "a" + times(149, ACUTE);
+
 const LimitCase kLimitCases[] = {
     {"FifteenEmojiShownWhole", GRIN5 GRIN5 GRIN5, 0, 0, "", GRIN5 GRIN5 GRIN5, 0},
     {"AKeyIntoAFullBoxIsRefused", "ABCDEFGHIJKLMNO", 3, 0, nullptr, "ABCDEFGHIJKLMNO", 3},
@@ -512,6 +522,7 @@ const LimitCase kLimitCases[] = {
     {"FamiliesStayWhole", "Ana", 3, 0, FAMILY4 FAMILY4 FAMILY4 FAMILY4,
      "Ana" FAMILY4 FAMILY4 FAMILY4, 135},
     {"PlainLettersUpToTheLimit", "ABCDEFGHIJKLMN", 14, 0, "OP", "ABCDEFGHIJKLMNO", 15},
+    {"AHeapOfAccentsIsCut", "", 0, 0, kAccentHeap.c_str(), kAccentHeapCut.c_str(), 150},
 };
 
 class NameLimit : public DialogSkin, public ::testing::WithParamInterface<LimitCase> {};
