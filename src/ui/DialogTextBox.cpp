@@ -74,17 +74,18 @@ void DialogTextBox::fitToLimit() {
   const qsizetype selectedTo = selectedTo_;
   // A paste is a step of its own for undo: taken back whole, it is made
   // again with what fits, so that one undo takes back the insertion that
-  // stayed. Typing never gets here (keyPressEvent).
-  undo();
-  if (replacedTheSelection && text() == before) {
+  // stayed. Typing never gets here (keyPressEvent). A password box keeps no
+  // steps: an undo there empties it.
+  const bool undoable = echoMode() == QLineEdit::Normal;
+  if (undoable) undo();
+  if (undoable && replacedTheSelection && text() == before) {
     if (selectedTo > selectedFrom)
       setSelection(static_cast<int>(selectedFrom), static_cast<int>(selectedTo - selectedFrom));
     else
       setCursorPosition(static_cast<int>(selectedFrom));
     insert(now.sliced(from, kept - from));
   } else {
-    // No undo step of its own (a password box keeps none): what does not fit
-    // is taken out.
+    // No undo step of its own: what does not fit is taken out.
     if (text() != now) redo();
     setSelection(static_cast<int>(kept), static_cast<int>(to - kept));
     del();

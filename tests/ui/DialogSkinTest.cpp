@@ -587,6 +587,26 @@ TEST_F(DialogSkin, UndoTakesBackACutPasteWhole) {
                                             "Maria da Josefi", "Maria da", "Maria", "Maria"}));
 }
 
+// The password box keeps no steps to undo (an undo there empties it): a
+// paste is cut to the limit all the same, and what was typed before it stays.
+TEST_F(DialogSkin, APasteCutInThePasswordBoxKeepsWhatWasTyped) {
+  TextDialog& d = dialogs().FrmTrapassa;
+  QString shown;
+  int cursor = -1;
+  openAndClose(MnuTrapassa_Click, d.form, [&](ui::DialogView& v) {
+    auto* edit = widget<QLineEdit>(v, d.Text1);
+    ASSERT_NE(edit, nullptr);
+    QTest::keyClicks(edit, QStringLiteral("abc"));
+    QApplication::clipboard()->setText(QStringLiteral("0123456789012345678"));
+    edit->paste();
+    shown = edit->text();
+    cursor = edit->cursorPosition();
+  });
+  EXPECT_EQ(shown, QStringLiteral("abc012345678901"));
+  EXPECT_EQ(cursor, 15);
+  EXPECT_EQ(d.Text1.Text, "abc012345678901");
+}
+
 TEST_F(DialogSkin, TheCountingButtonStepsAndTheCloseCommits) {
   s.NroCartas = 52;
   CountDialog& d = dialogs().FrmNumerodeCartas;
