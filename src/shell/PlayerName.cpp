@@ -141,12 +141,38 @@ std::optional<std::u32string> codePoints(std::string_view utf8) {
   return out;
 }
 
-qsizetype charCount(QStringView text) {
+namespace {
+
+// Where each character of a text ends, in UTF-16 units: at the ends of its
+// grapheme clusters and, within a cluster, after every kCodePointsInAChar
+// code points. A cluster has no upper size (a letter may carry any number
+// of accents, Hangul leading consonants join without end), and the longest
+// emoji sequence (a kiss, two people with their skin tones) has ten.
+constexpr qsizetype kCodePointsInAChar = 10;
+
+std::vector<qsizetype> charEnds(QStringView text) {
+  std::vector<qsizetype> out;
   QTextBoundaryFinder ends(QTextBoundaryFinder::Grapheme, text.data(), text.size());
-  qsizetype n = 0;
-  while (ends.toNextBoundary() != -1) ++n;
-  return n;
+  qsizetype start = 0;
+  for (qsizetype end = ends.toNextBoundary(); end != -1; end = ends.toNextBoundary()) {
+    qsizetype inChar = 0;
+    for (qsizetype i = start; i < end; ++inChar) {
+      if (inChar == kCodePointsInAChar) {
+        out.push_back(i);
+        inChar = 0;
+      }
+      const bool pair = text[i].isHighSurrogate() && i + 1 < end && text[i + 1].isLowSurrogate();
+      i += pair ? 2 : 1;
+    }
+    out.push_back(end);
+    start = end;
+  }
+  return out;
 }
+
+}  // namespace
+
+qsizetype charCount(QStringView text) { return static_cast<qsizetype>(charEnds(text).size()); }
 
 std::size_t charCount(std::string_view utf8) {
   return static_cast<std::size_t>(charCount(utf16(utf8).text));
@@ -154,12 +180,12 @@ std::size_t charCount(std::string_view utf8) {
 
 qsizetype fittingEnd(QStringView text, qsizetype from, qsizetype to, qsizetype limit) {
   const QStringView tail = text.sliced(to);
-  QTextBoundaryFinder ends(QTextBoundaryFinder::Grapheme, text.data(), text.size());
-  ends.setPosition(from);
   qsizetype kept = from;
   // Each character more of the insertion is one more in the text, but where
   // it joins what follows; the first that does not fit ends the search.
-  for (qsizetype end = ends.toNextBoundary(); end != -1 && end <= to; end = ends.toNextBoundary()) {
+  for (const qsizetype end : charEnds(text)) {
+    if (end <= from) continue;
+    if (end > to) break;
     QString candidate = text.first(end).toString();
     candidate += tail;
     if (charCount(candidate) > limit) break;

@@ -16,8 +16,11 @@ std::optional<std::u32string> codePoints(std::string_view utf8);
 // A name's length, and any text box's, counts characters as the player sees
 // them: a letter with its accents, a flag, an emoji with its skin tone or a
 // family joined into one picture is one character, whatever its size in
-// code points, UTF-8 or UTF-16 (Unicode's grapheme clusters). A malformed
-// byte counts as one. A text is only ever cut between such characters.
+// UTF-8 or UTF-16 (Unicode's grapheme clusters), up to ten code points, as
+// many as the longest emoji; past that, what joins into one counts one
+// character for each ten code points begun, so that a name of 15 stays
+// small. A malformed byte counts as one. A text is only ever cut between
+// such characters.
 std::size_t charCount(std::string_view utf8);
 qsizetype charCount(QStringView text);
 // The first `n` characters of a text.

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <optional>
 
 #include "shell/PlayerName.h"
 #include "shell/SavedGameFormat.h"
@@ -36,9 +37,17 @@ std::string codeName(char32_t c) {
 // Characters a message has to name one by one: the visible ones as they
 // are, in quotes, the others by their code.
 std::string described(std::string_view v) {
-  constexpr std::size_t kMax = 12;
-  const std::string head = firstChars(v, kMax);
-  const auto chars = codePoints(head);
+  // Twelve characters, but no more than 24 code points: a character may
+  // hold ten, each listed by its code when it draws nothing.
+  constexpr std::size_t kMaxChars = 12;
+  constexpr std::size_t kMaxCodePoints = 24;
+  std::string head;
+  std::optional<std::u32string> chars;
+  for (std::size_t n = kMaxChars; n > 0; --n) {
+    head = firstChars(v, n);
+    chars = codePoints(head);
+    if (!chars || chars->size() <= kMaxCodePoints) break;
+  }
   if (!chars) return shownPiece(v);
   std::string out;
   std::string run;

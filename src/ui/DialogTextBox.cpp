@@ -4,6 +4,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <algorithm>
 
 #include "shell/PlayerName.h"
 
@@ -46,6 +47,9 @@ void DialogTextBox::setGivenText(const QString& text) {
 }
 
 void DialogTextBox::remember() {
+  // An input method's edit moves the cursor before it tells of the edit:
+  // the box is noted once the whole event is through.
+  if (inInputMethodEvent_) return;
   before_ = text();
   selectedFrom_ = hasSelectedText() ? selectionStart() : cursorPosition();
   selectedTo_ = hasSelectedText() ? selectionEnd() : cursorPosition();
@@ -74,17 +78,19 @@ void DialogTextBox::fitToLimit() {
   const qsizetype selectedTo = selectedTo_;
   // A paste is a step of its own for undo: taken back whole, it is made
   // again with what fits, so that one undo takes back the insertion that
-  // stayed. Typing never gets here (keyPressEvent).
-  undo();
-  if (replacedTheSelection && text() == before) {
+  // stayed. Typing and input methods never get here (their text is cut
+  // before it goes in). A password box keeps no steps: an undo there
+  // empties it.
+  const bool undoable = echoMode() == QLineEdit::Normal;
+  if (undoable) undo();
+  if (undoable && replacedTheSelection && text() == before) {
     if (selectedTo > selectedFrom)
       setSelection(static_cast<int>(selectedFrom), static_cast<int>(selectedTo - selectedFrom));
     else
       setCursorPosition(static_cast<int>(selectedFrom));
     insert(now.sliced(from, kept - from));
   } else {
-    // No undo step of its own (a password box keeps none): what does not fit
-    // is taken out.
+    // No undo step of its own: what does not fit is taken out.
     if (text() != now) redo();
     setSelection(static_cast<int>(kept), static_cast<int>(to - kept));
     del();
@@ -120,9 +126,41 @@ void DialogTextBox::keyPressEvent(QKeyEvent* e) {
   QLineEdit::keyPressEvent(e);
 }
 
+qsizetype DialogTextBox::commitThatFits(const QInputMethodEvent& e) const {
+  const QString commit = e.commitString();
+  if (limit_ <= 0 || commit.isEmpty()) return commit.size();
+  // The commit replaces the selection, then the stretch the event names
+  // around the cursor.
+  QString after = text();
+  qsizetype at = cursorPosition();
+  if (hasSelectedText()) {
+    at = selectionStart();
+    after.remove(at, selectionLength());
+  }
+  at = std::clamp<qsizetype>(at + e.replacementStart(), 0, after.size());
+  after.remove(at, std::min<qsizetype>(e.replacementLength(), after.size() - at));
+  after.insert(at, commit);
+  return fittingEnd(after, at, at + commit.size(), limit_) - at;
+}
+
 void DialogTextBox::inputMethodEvent(QInputMethodEvent* e) {
   if (!e->commitString().isEmpty() || !e->preeditString().isEmpty()) replaceIfUnedited();
-  QLineEdit::inputMethodEvent(e);
+  inInputMethodEvent_ = true;
+  // As with typed keys, what does not fit of the committed text is kept out
+  // before it goes in. The text still being composed is no part of the text
+  // yet: it is shown whole.
+  const qsizetype fits = commitThatFits(*e);
+  if (fits < e->commitString().size()) {
+    QInputMethodEvent cut(e->preeditString(), e->attributes());
+    cut.setCommitString(e->commitString().first(fits), e->replacementStart(),
+                        e->replacementLength());
+    QLineEdit::inputMethodEvent(&cut);
+    e->setAccepted(cut.isAccepted());
+  } else {
+    QLineEdit::inputMethodEvent(e);
+  }
+  inInputMethodEvent_ = false;
+  remember();
 }
 
 void DialogTextBox::showEvent(QShowEvent* e) {

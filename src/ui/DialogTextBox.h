@@ -6,6 +6,8 @@
 // of the same step, so that one undo takes back the whole insertion.
 // Its text is selected whenever it takes the focus from the keyboard or as
 // its window opens, so that typing replaces it; a click places the cursor.
+// An input method's committed text is cut as typed text is; the text it is
+// still composing is shown whole.
 // A box that starts with a text nobody would add to (the masked password)
 // is replaced by the first key typed into it, however it got the focus.
 #include <QLineEdit>
@@ -35,11 +37,14 @@ class DialogTextBox : public QLineEdit {
   void remember();
   // Right after an edit: takes out what does not fit of what it inserted.
   void fitToLimit();
+  // How much of an input method's committed text fits, in UTF-16 units.
+  qsizetype commitThatFits(const QInputMethodEvent& e) const;
 
   int limit_ = 0;
   bool replaceUntilEdited_ = false;
   bool unedited_ = true;
   bool fitting_ = false;
+  bool inInputMethodEvent_ = false;
   // The box as it was before the edit now being made: its text, and the
   // selection (or the cursor) that the edit replaces.
   QString before_;

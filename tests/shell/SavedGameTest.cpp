@@ -185,6 +185,14 @@ TEST(SavedGameFormat, NamesCountCharactersNotBytes) {
   const std::string accented = "e\xCC\x81";                      // a letter and an accent
   const std::string family =                                        // four joined by ZWJ
       "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7\xE2\x80\x8D\xF0\x9F\x91\xA6";
+  const std::string england =  // a black flag and tag letters: seven code points
+      "\xF0\x9F\x8F\xB4\xF3\xA0\x81\xA7\xF3\xA0\x81\xA2\xF3\xA0\x81\xA5\xF3\xA0\x81\xAE"
+      "\xF3\xA0\x81\xA7\xF3\xA0\x81\xBF";
+  const std::string kiss =  // two people with skin tones: ten code points
+      "\xF0\x9F\xA7\x91\xF0\x9F\x8F\xBF\xE2\x80\x8D\xE2\x9D\xA4\xEF\xB8\x8F\xE2\x80\x8D"
+      "\xF0\x9F\x92\x8B\xE2\x80\x8D\xF0\x9F\xA7\x91\xF0\x9F\x8F\xBE";
+  const std::string acute = "\xCC\x81";
+  const std::string jamo = "\xE1\x84\x80";  // Hangul leading consonants all join
   const std::vector<std::pair<std::string, bool>> names = {
       {"ÁÉÍÓÚáéíóúÇçÃõ!", true}, {"ÁÉÍÓÚáéíóúÇçÃõ!!", false}, {"A", true}, {"Zé  Maria", true},
       {times(15, card), true}, {times(15, card) + "!", false},
@@ -192,6 +200,12 @@ TEST(SavedGameFormat, NamesCountCharactersNotBytes) {
       {times(15, thumb), true}, {times(16, thumb), false},
       {times(15, accented), true}, {times(16, accented), false},
       {times(15, family), true}, {times(16, family), false},
+      {times(15, england), true}, {times(16, england), false},
+      {times(15, kiss), true}, {times(16, kiss), false},
+      // Past ten code points, what joins into one counts one for each ten begun.
+      {"a" + times(149, acute), true}, {"a" + times(150, acute), false},
+      {"a" + times(5000, acute), false},
+      {times(150, jamo), true}, {times(200, jamo), false},
       {"ABCDEFGHIJKLMNO", true}, {"ABCDEFGHIJKLMNOP", false}};
   for (const auto& [name, good] : names) {
     std::string error;
@@ -527,6 +541,15 @@ std::vector<BadFile> badFiles() {
        "(espaço inseparável); depois, U+00A0 (espaço inseparável)."},
       {"a long tail after the header", "PokerVORA partida 1" + std::string(500, '\x01') + "\n",
        "U+0001 U+0001...."},
+      // Characters that join into one are quoted up to 24 code points.
+      {"a letter under a heap of accents after the header",
+       "PokerVORA partida 1a" + times(5000, "\xCC\x81") + "\n" + good.substr(20),
+       "linha 1: sobram caracteres depois do cabeçalho \"PokerVORA partida 1\": \"a" +
+           times(19, "\xCC\x81") + "\"...."},
+      {"a heap of emoji selectors after the header",
+       "PokerVORA partida 1X" + times(2000, "\xEF\xB8\x8F") + "\n" + good.substr(20),
+       "linha 1: sobram caracteres depois do cabeçalho \"PokerVORA partida 1\": \"X\" " +
+           times(18, "U+FE0F ") + "U+FE0F...."},
       {"version 10", "PokerVORA partida 10\n" + good.substr(20), "outra versão"},
       {"version 1.1", "PokerVORA partida 1.1\n" + good.substr(20), "outra versão"},
       {"version 1,5", "PokerVORA partida 1,5\n" + good.substr(20), "outra versão"},

@@ -21,6 +21,17 @@ const std::string kThumb = "\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD";  // a thumb and a
 const std::string kAccented = "e\xCC\x81";                      // a letter and an accent
 const std::string kFamily =                                        // four joined by ZWJ
     "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7\xE2\x80\x8D\xF0\x9F\x91\xA6";
+// A black flag and five tag letters with their end: seven code points.
+const std::string kEngland =
+    "\xF0\x9F\x8F\xB4\xF3\xA0\x81\xA7\xF3\xA0\x81\xA2\xF3\xA0\x81\xA5\xF3\xA0\x81\xAE"
+    "\xF3\xA0\x81\xA7\xF3\xA0\x81\xBF";
+// A kiss, two people with their skin tones: ten code points, the longest
+// emoji sequence there is.
+const std::string kKiss =
+    "\xF0\x9F\xA7\x91\xF0\x9F\x8F\xBF\xE2\x80\x8D\xE2\x9D\xA4\xEF\xB8\x8F\xE2\x80\x8D"
+    "\xF0\x9F\x92\x8B\xE2\x80\x8D\xF0\x9F\xA7\x91\xF0\x9F\x8F\xBE";
+const std::string kAcute = "\xCC\x81";
+const std::string kJamo = "\xE1\x84\x80";  // a Hangul leading consonant: they all join
 
 std::string times(int n, const std::string& piece) {
   std::string out;
@@ -269,6 +280,12 @@ TEST_F(SettingDialogs, TheNameRuleTrimsAndFallsBack) {
       {times(16, kThumb), times(15, kThumb)},
       {times(16, kAccented), times(15, kAccented)},
       {times(16, kFamily), times(15, kFamily)},
+      {times(16, kEngland), times(15, kEngland)},
+      {times(16, kKiss), times(15, kKiss)},
+      // What joins into one past ten code points counts one for each ten
+      // begun, so a name stays small and narrow.
+      {"a" + times(5000, kAcute), "a" + times(149, kAcute)},
+      {times(200, kJamo), times(150, kJamo)},
       {"ABCDEFGHIJKLMNO", "ABCDEFGHIJKLMNO"},
       {"ABCDEFGHIJKLMNOP", "ABCDEFGHIJKLMNO"}};
   for (const auto& [typed, stored] : cases) {
@@ -306,6 +323,11 @@ TEST(TextLength, CountsAndCutsWholeCharacters) {
       {times(3, kThumb), 3, times(2, kThumb)},
       {"Z" + kAccented + kAccented, 3, "Z" + kAccented},
       {times(3, kFamily), 3, times(2, kFamily)},
+      {times(3, kEngland), 3, times(2, kEngland)},
+      {times(3, kKiss), 3, times(2, kKiss)},
+      {"Z" + times(10, kAcute), 2, "Z" + times(10, kAcute)},
+      {"a" + times(5000, kAcute), 501, "a" + times(19, kAcute)},
+      {times(200, kJamo), 20, times(20, kJamo)},
       {"\r\nA", 2, "\r\nA"},
   };
   for (const auto& c : cases) {

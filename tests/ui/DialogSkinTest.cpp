@@ -6,6 +6,7 @@
 
 #include <QClipboard>
 #include <QFontMetrics>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -491,6 +492,16 @@ void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.name; }
 #define FAMILY "\xF0\x9F\x91\xA8" ZWJ "\xF0\x9F\x91\xA9" ZWJ "\xF0\x9F\x91\xA7" ZWJ "\xF0\x9F\x91\xA6"
 #define FAMILY4 FAMILY FAMILY FAMILY FAMILY
 
+std::string times(int n, const std::string& piece) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += piece;
+  return out;
+}
+// One letter under more accents than any writing puts on it: it counts one
+// character for each ten code points begun.
+const std::string kAccentHeap = "a" + times(5000, ACUTE);
+const std::string kAccentHeapCut = "a" + times(149, ACUTE);
+
 const LimitCase kLimitCases[] = {
     {"FifteenEmojiShownWhole", GRIN5 GRIN5 GRIN5, 0, 0, "", GRIN5 GRIN5 GRIN5, 0},
     {"AKeyIntoAFullBoxIsRefused", "ABCDEFGHIJKLMNO", 3, 0, nullptr, "ABCDEFGHIJKLMNO", 3},
@@ -512,6 +523,7 @@ const LimitCase kLimitCases[] = {
     {"FamiliesStayWhole", "Ana", 3, 0, FAMILY4 FAMILY4 FAMILY4 FAMILY4,
      "Ana" FAMILY4 FAMILY4 FAMILY4, 135},
     {"PlainLettersUpToTheLimit", "ABCDEFGHIJKLMN", 14, 0, "OP", "ABCDEFGHIJKLMNO", 15},
+    {"AHeapOfAccentsIsCut", "", 0, 0, kAccentHeap.c_str(), kAccentHeapCut.c_str(), 150},
 };
 
 class NameLimit : public DialogSkin, public ::testing::WithParamInterface<LimitCase> {};
@@ -574,6 +586,89 @@ TEST_F(DialogSkin, UndoTakesBackACutPasteWhole) {
   });
   EXPECT_EQ(seen, (std::vector<std::string>{"Maria da Josefi", "Maria da", "Maria da Josefi",
                                             "Maria da Josefi", "Maria da", "Maria", "Maria"}));
+}
+
+// An input method's text is held to the limit as typed text is: what it
+// commits keeps its own first characters that fit, and takes nothing out of
+// what was there; what it is still composing is no part of the text yet and
+// is shown whole.
+struct InputMethodCase {
+  const char* name;
+  const char* start;
+  int selectFrom;  // the selection (or the cursor, when it is empty)
+  int selectLength;
+  const char* composing;  // the input method's preedit text
+  const char* committed;
+  const char* after;
+  int cursor;
+};
+void PrintTo(const InputMethodCase& c, std::ostream* os) { *os << c.name; }
+
+const InputMethodCase kInputMethodCases[] = {
+    {"AtTheEndOfAFullBox", "ABCDEFGHIJKLMNO", 15, 0, "", "á", "ABCDEFGHIJKLMNO", 15},
+    {"InsideAFullBox", "ABCDEFGHIJKLMNO", 5, 0, "", "á", "ABCDEFGHIJKLMNO", 5},
+    {"KeepsItsFirstCharacters", "Ana Maria", 3, 0, "", "0123456789", "Ana012345 Maria", 9},
+    {"OverASelection", "Ana Maria", 0, 3, "", "0123456789ABCDEF", "012345678 Maria", 9},
+    {"ComposingIsNotCut", "ABCDEFGHIJ", 10, 0, "klmnopq", "", "ABCDEFGHIJ", 10},
+    {"CommittedWhileComposingMore", "ABCDEFGHIJ", 10, 0, "pq", "klmnoXYZ", "ABCDEFGHIJklmno", 15},
+};
+
+class InputMethod : public DialogSkin, public ::testing::WithParamInterface<InputMethodCase> {};
+
+TEST_P(InputMethod, CommitsNoMoreThanFits) {
+  const InputMethodCase& c = GetParam();
+  TextDialog& d = dialogs().frmMeuNome;
+  s.NomePlayer = c.start;
+  QString shown;
+  int cursor = -1;
+  int composedWidth = -1;
+  int composingWidth = -2;
+  openAndClose(MnuNome_Click, d.form, [&](ui::DialogView& v) {
+    auto* edit = widget<QLineEdit>(v, d.Text1);
+    ASSERT_NE(edit, nullptr);
+    edit->setSelection(c.selectFrom, c.selectLength);
+    if (c.selectLength == 0) edit->setCursorPosition(c.selectFrom);
+    const auto caretX = [edit] { return edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().x(); };
+    const QString composing = QString::fromUtf8(c.composing);
+    QInputMethodEvent e(composing, {{QInputMethodEvent::Cursor, static_cast<int>(composing.size()), 1}});
+    e.setCommitString(QString::fromUtf8(c.committed));
+    QApplication::sendEvent(edit, &e);
+    shown = edit->text();
+    cursor = edit->cursorPosition();
+    // The caret stands after the text being composed, all of it drawn.
+    const int caretAfterComposing = caretX();
+    QInputMethodEvent end;
+    QApplication::sendEvent(edit, &end);
+    composingWidth = caretAfterComposing - caretX();
+    composedWidth = QFontMetrics(edit->font()).horizontalAdvance(composing);
+  });
+  EXPECT_EQ(shown.toStdString(), c.after);
+  EXPECT_EQ(cursor, c.cursor);
+  EXPECT_EQ(s.NomePlayer, c.after);
+  EXPECT_NEAR(composingWidth, composedWidth, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(NameBox, InputMethod, ::testing::ValuesIn(kInputMethodCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The password box keeps no steps to undo (an undo there empties it): a
+// paste is cut to the limit all the same, and what was typed before it stays.
+TEST_F(DialogSkin, APasteCutInThePasswordBoxKeepsWhatWasTyped) {
+  TextDialog& d = dialogs().FrmTrapassa;
+  QString shown;
+  int cursor = -1;
+  openAndClose(MnuTrapassa_Click, d.form, [&](ui::DialogView& v) {
+    auto* edit = widget<QLineEdit>(v, d.Text1);
+    ASSERT_NE(edit, nullptr);
+    QTest::keyClicks(edit, QStringLiteral("abc"));
+    QApplication::clipboard()->setText(QStringLiteral("0123456789012345678"));
+    edit->paste();
+    shown = edit->text();
+    cursor = edit->cursorPosition();
+  });
+  EXPECT_EQ(shown, QStringLiteral("abc012345678901"));
+  EXPECT_EQ(cursor, 15);
+  EXPECT_EQ(d.Text1.Text, "abc012345678901");
 }
 
 TEST_F(DialogSkin, TheCountingButtonStepsAndTheCloseCommits) {
