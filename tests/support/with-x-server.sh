@@ -86,7 +86,9 @@ start() {
 for try in 1 2 3; do
   start && break
   echo "with-x-server.sh: $failure:" >&2
-  sed 's/^/  | /' "$dir/server.log" "$dir/wm.log" 2>/dev/null >&2
+  for log in "$dir/server.log" "$dir/wm.log"; do
+    [[ -s $log ]] && sed 's/^/  | /' "$log" >&2
+  done
   stop
   ((try < 3)) || exit 1
 done

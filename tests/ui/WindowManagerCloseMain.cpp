@@ -85,12 +85,13 @@ void watchTheClose(const std::string& sent, const std::atomic<bool>& reached) {
 // Runs a tool that asks the window manager for something; a failure is told
 // (the close it carried then never comes).
 void askTheWindowManager(const QString& tool, const QStringList& args) {
-  auto* p = new QProcess;  // outlives the program's end, as a detached tool would
+  auto* p = new QProcess(qApp);
   const QString line = tool + ' ' + args.join(' ');
   QObject::connect(p, &QProcess::finished, [p, line](int code, QProcess::ExitStatus status) {
     if (status != QProcess::NormalExit || code != 0)
       std::fprintf(stderr, "%s failed (exit %d): %s\n", qPrintable(line), code,
                    p->readAllStandardError().trimmed().constData());
+    p->deleteLater();
   });
   QObject::connect(p, &QProcess::errorOccurred, [line](QProcess::ProcessError e) {
     if (e == QProcess::FailedToStart) fail(line.toStdString() + " did not start");
