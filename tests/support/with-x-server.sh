@@ -78,6 +78,23 @@ start() {
       "$dir/wm.log"
     sleep 0.05
   done
+  # The first key a tool types (xdotool, through the XTEST device) switches
+  # the core keyboard over to that device, and openbox takes its key
+  # bindings anew: a key typed meanwhile goes unseen. One key typed here, and
+  # then two requests that openbox answers only after it (the number of
+  # desktops, one more and back), leave the bindings in place for the
+  # command's first key.
+  command -v xdotool >/dev/null || return 0
+  xdotool key shift || fail "xdotool could not type on $DISPLAY"
+  local desktops
+  desktops=$(wmctrl -d | wc -l)
+  for n in $((desktops + 1)) "$desktops"; do
+    wmctrl -n "$n"
+    until [[ $(wmctrl -d | wc -l) == "$n" ]]; do
+      ((SECONDS < deadline)) || fail "openbox did not answer on $DISPLAY within $limit s (a hang):" "$dir/wm.log"
+      sleep 0.05
+    done
+  done
 }
 
 # Now and then, with many servers starting and ending at once, a start ends

@@ -27,6 +27,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "HangLimit.h"
 #include "app/PokerApp.h"
@@ -82,16 +83,22 @@ void watchTheClose(const std::string& sent, const std::atomic<bool>& reached) {
   }).detach();
 }
 
+// The tools asked of the window manager, let finish before the test ends (a
+// typed key is also released).
+std::vector<std::unique_ptr<QProcess>>& tools() {
+  static std::vector<std::unique_ptr<QProcess>> running;
+  return running;
+}
+
 // Runs a tool that asks the window manager for something; a failure is told
 // (the close it carried then never comes).
 void askTheWindowManager(const QString& tool, const QStringList& args) {
-  auto* p = new QProcess(qApp);
+  auto* p = tools().emplace_back(std::make_unique<QProcess>()).get();
   const QString line = tool + ' ' + args.join(' ');
   QObject::connect(p, &QProcess::finished, [p, line](int code, QProcess::ExitStatus status) {
     if (status != QProcess::NormalExit || code != 0)
       std::fprintf(stderr, "%s failed (exit %d): %s\n", qPrintable(line), code,
                    p->readAllStandardError().trimmed().constData());
-    p->deleteLater();
   });
   QObject::connect(p, &QProcess::errorOccurred, [line](QProcess::ProcessError e) {
     if (e == QProcess::FailedToStart) fail(line.toStdString() + " did not start");
@@ -217,6 +224,9 @@ int main(int argc, char** argv) {
     });
     player.start(100);
   });
+
+  for (auto& tool : tools()) tool->waitForFinished(int(testing::hangLimit(std::chrono::seconds(60)).count()));
+  tools().clear();
 
   QSettings store(config.path() + "/Dovrel/Dovrel.conf", QSettings::IniFormat);
   bool number = false;
