@@ -4,7 +4,8 @@
 // against the waits they ask for: every timed wait (ticks x interval, read
 // as each wait arms its timer) and the shuffle window's 3.2 s. Also reports
 // the processor time used meanwhile. Run it under a real X server or
-// xvfb-run, and under /usr/bin/time -v for the whole process.
+// tests/support/with-x-server.sh, and under /usr/bin/time -v for the whole
+// process.
 // Usage: bench_hand_pace [hands] [--sound]
 //   --sound  effects and music on from the first hand, as a saved game brings
 //            them (lay the sound files with bench/perf/soundfiles.sh first)

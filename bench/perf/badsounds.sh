@@ -56,9 +56,9 @@ fi
 echo "kind $kind: $(du -sh --apparent-size "$root" | cut -f1) apparent in $(find "$root" -type f | wc -l) files"
 out=$made/out
 export LC_ALL=C.UTF-8
-echo "\$ xvfb-run /usr/bin/time -v $build/bin/bench_perf_game --sound --hands $hands --speed $speed --stall 120"
+echo "\$ with-x-server.sh /usr/bin/time -v $build/bin/bench_perf_game --sound --hands $hands --speed $speed --stall 120"
 status=0
-xvfb-run -a -s "-screen 0 1280x1024x24" /usr/bin/time -v "$build/bin/bench_perf_game" --sound --hands "$hands" \
+"$(dirname "$0")/../../tests/support/with-x-server.sh" /usr/bin/time -v "$build/bin/bench_perf_game" --sound --hands "$hands" \
   --speed "$speed" --stall 120 >"$out" 2>"$out.err" || status=$?
 grep -E '^(hands=|wall_s|stalled|rss_anon)' "$out" || true
 wall=$(sed -n 's/^wall_s=\([0-9.]*\).*/\1/p' "$out")

@@ -54,10 +54,10 @@ empty=("$bin/bench_soundref" --empty --seconds "$seconds")
 game=("$bin/bench_perf_game" --hands "$hands" --at "$at" --speed "$speed" --stall 60)
 echo "load before: $(uptime)"
 echo "sound server: $([[ $server == 1 ]] && echo "private, one null output" || echo none)"
-printf '$ %s\n' "${empty[*]}" "${ref[*]}" "xvfb-run ${game[*]}" "xvfb-run ${game[*]} --sound"
+printf '$ %s\n' "${empty[*]}" "${ref[*]}" "with-x-server.sh ${game[*]}" "with-x-server.sh ${game[*]} --sound"
 "${empty[@]}" >"$out/empty" 2>"$out/empty.err" & runs=($!)
 "${ref[@]}" >"$out/ref" 2>"$out/ref.err" & runs+=($!)
-xvfb-run -a -s "-screen 0 1280x1024x24" bash -c \
+"$here/../../tests/support/with-x-server.sh" bash -c \
   'QT_QPA_PLATFORM=xcb "$@" >'"$out/off"' 2>'"$out/off.err"' & QT_QPA_PLATFORM=xcb "$@" --sound >'"$out/on"' 2>'"$out/on.err"'; wait' \
   -- "${game[@]}"
 wait "${runs[@]}"

@@ -4,7 +4,7 @@
 # first drawn into, peak memory over the first LINGER ms after that paint).
 # Prints the medians and the ratios game / bare.
 # Usage: bench/startup/compare.sh BUILD_DIR [N] [LINGER_MS]   (needs an X server:
-#   DISPLAY set, or run it under xvfb-run -a -s "-screen 0 1280x1024x24")
+#   DISPLAY set, or run it under tests/support/with-x-server.sh)
 set -euo pipefail
 build=${1:?build folder}; runs=${2:-15}; linger=${3:-1500}
 probe=$build/bin/xmapwatch

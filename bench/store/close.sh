@@ -6,8 +6,8 @@
 # to the end of the process (the whole run under /usr/bin/time -v, for its
 # peak memory). Prints one line per run and the median of each store.
 # Usage: bench/store/close.sh PROGRAM [RUNS]   (needs an X server with a
-#   window manager: e.g. xvfb-run -a -s "-screen 0 1280x1024x24"
-#   bash -c 'openbox & sleep 0.5; bench/store/close.sh build/dev/bin/pokervora 5')
+#   window manager: e.g. tests/support/with-x-server.sh --wm
+#   bench/store/close.sh build/dev/bin/pokervora 5)
 set -euo pipefail
 program=$(realpath "${1:?program}"); runs=${2:-5}
 work=$(mktemp -d)

@@ -364,12 +364,12 @@ void start(Run& r, const QString& self) {
     exe = setpriv;
   }
   if (c.mode.contains("--app")) {
-    // The program as a user starts it: in an X server, if there is one to start.
-    const QString xvfb = QStandardPaths::findExecutable("xvfb-run");
-    if (!xvfb.isEmpty()) {
+    // The program as a user starts it: in an X server of its own, if there
+    // is one to start.
+    if (!QStandardPaths::findExecutable("Xvfb").isEmpty()) {
       env.insert("QT_QPA_PLATFORM", "xcb");
-      args = QStringList{"-a", exe} + args;
-      exe = xvfb;
+      args = QStringList{exe} + args;
+      exe = POKER_WITH_X_SERVER;
     }
   }
   r.process = std::make_unique<QProcess>();

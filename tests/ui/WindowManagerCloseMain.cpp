@@ -7,18 +7,27 @@
 //           dialog (between hands, a setting's window open: how is table)
 //     how:  table   (wmctrl -c on the table's title)
 //           shuffle (wmctrl -c on the shuffle window's title: its close box)
-//           alt-f4  (Alt+F4 to the window that holds the keys)
+//           alt-f4  (Alt+F4 once the shuffle window holds the keys)
 //     delay: after the shuffle window is on screen (default 300)
 // Needs $DISPLAY with a window manager, wmctrl and xdotool.
+#include <unistd.h>
+
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
+#include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "HangLimit.h"
 #include "app/PokerApp.h"
@@ -42,10 +51,12 @@ class CloseWatch : public QObject {
       if (watched == &windows_.main || watched == windows_.main.windowHandle()) reached = "table";
       if (watched == &windows_.shuffle || watched == windows_.shuffle.windowHandle()) reached = "shuffle";
       if (!reached.empty()) shuffling = game_.ui.shuffle.FrmBarajando.Visible && !game_.closed();
+      reachedAny = !reached.empty();
     }
     return false;
   }
   std::string reached;
+  std::atomic<bool> reachedAny{false};
   bool shuffling = false;
 
  private:
@@ -53,9 +64,66 @@ class CloseWatch : public QObject {
   ui::GameWindows& windows_;
 };
 
-// Ends the process when the program is still running long after the close.
-void endIfHung() {
-  testing::exitUnlessEndedWithin(std::chrono::seconds(10), "HUNG: still running long after the close\n", 6);
+// Ends the test at once, saying why.
+[[noreturn]] void fail(const std::string& why) {
+  std::fprintf(stderr, "%s\n", why.c_str());
+  std::_Exit(7);
+}
+
+// Ends the process unless it has ended by itself within the hang limit after
+// the close was sent: a close that never reached a window is told as such,
+// one that did and left the program running as a hang.
+void watchTheClose(const std::string& sent, const std::atomic<bool>& reached) {
+  std::thread([sent, &reached] {
+    std::this_thread::sleep_for(testing::hangLimit(std::chrono::seconds(20)));
+    const std::string said = reached ? "HUNG: still running long after the close\n"
+                                     : "the close never reached a window: " + sent + "\n";
+    (void)!::write(2, said.data(), said.size());
+    std::_Exit(reached ? 6 : 7);
+  }).detach();
+}
+
+// The tools asked of the window manager, let finish before the test ends (a
+// typed key is also released).
+std::vector<std::unique_ptr<QProcess>>& tools() {
+  static std::vector<std::unique_ptr<QProcess>> running;
+  return running;
+}
+
+// Runs a tool that asks the window manager for something; a failure is told
+// (the close it carried then never comes).
+void askTheWindowManager(const QString& tool, const QStringList& args) {
+  auto* p = tools().emplace_back(std::make_unique<QProcess>()).get();
+  const QString line = tool + ' ' + args.join(' ');
+  QObject::connect(p, &QProcess::finished, [p, line](int code, QProcess::ExitStatus status) {
+    if (status != QProcess::NormalExit || code != 0)
+      std::fprintf(stderr, "%s failed (exit %d): %s\n", qPrintable(line), code,
+                   p->readAllStandardError().trimmed().constData());
+  });
+  QObject::connect(p, &QProcess::errorOccurred, [line](QProcess::ProcessError e) {
+    if (e == QProcess::FailedToStart) fail(line.toStdString() + " did not start");
+  });
+  p->start(tool, args);
+}
+
+// Calls `then` once the window manager names `window` the active one
+// (_NET_ACTIVE_WINDOW): a key sent before would go to whichever window held
+// the keys then. A window that never gets them within the hang limit ends
+// the test.
+void whenActive(QWidget& window, const std::function<void()>& then) {
+  const QString id = QString::number(window.winId());
+  auto* ask = new QProcess(&window);
+  auto since = std::make_shared<QElapsedTimer>();
+  since->start();
+  QObject::connect(ask, &QProcess::finished, &window, [ask, id, since, then] {
+    const QString active = QString::fromUtf8(ask->readAllStandardOutput()).trimmed();
+    if (active == id) return then();
+    if (since->hasExpired(testing::hangLimit(std::chrono::seconds(60)).count()))
+      fail("the window never got the keys: the active window is " +
+           (active.isEmpty() ? std::string("none") : active.toStdString()) + ", not " + id.toStdString());
+    QTimer::singleShot(50, ask, [ask] { ask->start("xdotool", {"getactivewindow"}); });
+  });
+  ask->start("xdotool", {"getactivewindow"});
 }
 
 }  // namespace
@@ -76,6 +144,7 @@ int main(int argc, char** argv) {
 
   bool tableShown = false;
   bool sent = false;
+  bool exposed = false;
   int shuffles = 0;
   const int target = atStartUp ? 1 : overADialog ? 99 : 2;
   bool dialogOpened = false;
@@ -91,6 +160,8 @@ int main(int argc, char** argv) {
       if (draw) draw();
       tableShown = tableShown || windows.main.isVisible();
       const bool up = windows.shuffle.isVisible();
+      if (!up && wasShuffling && shuffles == target && !exposed)
+        fail("the shuffle window was never on screen: the window manager had not mapped it when the shuffle ended");
       if (up && !wasShuffling && ++shuffles == target) {
         // Closed once the window manager has put it on screen, and a little after.
         auto* wait = new QTimer(&windows.shuffle);
@@ -98,15 +169,22 @@ int main(int argc, char** argv) {
           QWindow* w = windows.shuffle.windowHandle();
           if (!w || !w->isExposed()) return;
           wait->stop();
+          exposed = true;
           QTimer::singleShot(delayMs, &windows.shuffle, [&] {
+            if (how == "alt-f4") {
+              // As a player would: once the shuffle window holds the keys.
+              whenActive(windows.shuffle, [&] {
+                sent = true;
+                watchTheClose("xdotool key alt+F4 with the shuffle window active", watch->reachedAny);
+                askTheWindowManager("xdotool", {"key", "alt+F4"});
+              });
+              return;
+            }
             const QString title = how == "table" ? QStringLiteral("PokerVORA - Jogo")
                                                  : QStringLiteral("B a r a l h a n d o");
             sent = true;
-            endIfHung();
-            if (how == "alt-f4")
-              QProcess::startDetached("xdotool", {"key", "alt+F4"});
-            else
-              QProcess::startDetached("wmctrl", {"-c", title});
+            watchTheClose("wmctrl -c " + title.toStdString(), watch->reachedAny);
+            askTheWindowManager("wmctrl", {"-c", title});
           });
         });
         wait->start(20);
@@ -134,8 +212,8 @@ int main(int argc, char** argv) {
           dialogUp = true;
           QTimer::singleShot(delayMs, &windows.main, [&] {
             sent = true;
-            endIfHung();
-            QProcess::startDetached("wmctrl", {"-c", QStringLiteral("PokerVORA - Jogo")});
+            watchTheClose("wmctrl -c PokerVORA - Jogo, over a setting's window", watch->reachedAny);
+            askTheWindowManager("wmctrl", {"-c", QStringLiteral("PokerVORA - Jogo")});
           });
         });
         wait->start(20);
@@ -146,6 +224,9 @@ int main(int argc, char** argv) {
     });
     player.start(100);
   });
+
+  for (auto& tool : tools()) tool->waitForFinished(int(testing::hangLimit(std::chrono::seconds(60)).count()));
+  tools().clear();
 
   QSettings store(config.path() + "/Dovrel/Dovrel.conf", QSettings::IniFormat);
   bool number = false;
