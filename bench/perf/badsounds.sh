@@ -58,7 +58,7 @@ out=$made/out
 export LC_ALL=C.UTF-8
 echo "\$ with-x-server.sh /usr/bin/time -v $build/bin/bench_perf_game --sound --hands $hands --speed $speed --stall 120"
 status=0
-"$(dirname "$0")/../../tests/support/with-x-server.sh" /usr/bin/time -v "$build/bin/bench_perf_game" --sound --hands "$hands" \
+"$here/../../tests/support/with-x-server.sh" /usr/bin/time -v "$build/bin/bench_perf_game" --sound --hands "$hands" \
   --speed "$speed" --stall 120 >"$out" 2>"$out.err" || status=$?
 grep -E '^(hands=|wall_s|stalled|rss_anon)' "$out" || true
 wall=$(sed -n 's/^wall_s=\([0-9.]*\).*/\1/p' "$out")
