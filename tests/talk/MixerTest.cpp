@@ -186,5 +186,27 @@ TEST(Mixer, APlayAfterAStopStartsSharpWhileTheOldVoiceFades) {
   EXPECT_EQ(old.use_count(), 1);
 }
 
+// A track stopped while its ring holds less than a fade and played again in
+// the same batch gets no more frames (its new play is fed instead): once its
+// ring runs dry there is nothing left to fade, and it is let go.
+TEST(Mixer, AStoppedStreamThatRunsDryMidFadeIsLetGo) {
+  Mixer mixer;
+  auto old = std::make_shared<Stream>(kRate);
+  mixer.push(*old, level(20000, 100)->data(), 100, false);
+  mixer.add("t", old);
+  mixer.release("t");
+  pull(mixer, 50);
+  mixer.remove("t");
+  mixer.add("t", std::make_shared<Stream>(kRate));
+  mixer.release("t");
+  for (int i = 0; i < 1000; ++i) {
+    pull(mixer, 1024);
+    mixer.reapFinished();
+  }
+  EXPECT_EQ(old.use_count(), 1);
+  // The new play, dry as well but not stopped, waits for its frames.
+  EXPECT_EQ(mixer.state("t"), Mixer::Voice::Playing);
+}
+
 }  // namespace
 }  // namespace poker::testing

@@ -167,6 +167,9 @@ void Mixer::sound(Entry& v, float* out, std::size_t frames) {
   // A stream that ran dry before its end waits for the sound thread.
   if (v.stream) v.finished = v.stream->ended() && v.stream->frames() == 0;
   if (v.leaving && v.level == 0) v.finished = true;
+  // A stopped stream whose ring is dry has nothing left to fade: a play of
+  // its file in the same batch took its feed, and it gets no more frames.
+  if (v.stream && v.leaving && v.stream->frames() == 0) v.finished = true;
 }
 
 // The gain drops at once to what keeps the peak under the ceiling and comes
