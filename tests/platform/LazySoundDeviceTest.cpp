@@ -10,9 +10,13 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "HangLimit.h"
 #include "platform/qt/QtServices.h"
 #include "platform/test/ToneWav.h"
 
@@ -132,6 +136,36 @@ TEST(LazySoundDevice, CommandsSentWhileItLoadsKeepTheFolderOfTheirMoment) {
   seen(&got);
   EXPECT_EQ(got, (std::vector<std::string>{"Play A.WAV @ /first", "Pause A.WAV @ /second",
                                            "Play B.WAV @ /second", "Play C.WAV @ /third"}));
+}
+
+constexpr int kReturned = 7;  // the end returned, the load still out
+constexpr int kHung = 6;
+
+// In a process of its own: sound turned on, its module never done loading,
+// then the end.
+[[noreturn]] void endWithTheModuleStillLoading(bool closeDeadline) {
+  testing::exitUnlessEndedWithin(std::chrono::seconds(20), "HUNG: the end waited for the load for good\n", kHung);
+  MovingFolders folders;
+  auto device = std::make_unique<LazySoundDevice>(folders, POKER_GATED_SOUND_MODULE);
+  device->prepare();  // the gate is never opened: the module's device is never made
+  if (closeDeadline) device->endBy(std::chrono::steady_clock::now());
+  device.reset();
+  std::_Exit(kReturned);
+}
+
+// A close right as sound is turned on does not wait for the whole load: the
+// end gives up at the close's deadline, or at the device's own limit, and
+// ends the program there, normally.
+TEST(LazySoundDevice, ItsEndGivesUpOnAModuleStillLoading) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  struct Case {
+    const char* what;
+    bool closeDeadline;
+  };
+  for (const Case c : {Case{"at the close's deadline", true}, Case{"at its own limit", false}}) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EXIT(endWithTheModuleStillLoading(c.closeDeadline), ::testing::ExitedWithCode(0), "");
+  }
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QString>
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 namespace poker {
 
@@ -30,9 +32,21 @@ LazySoundDevice::LazySoundDevice(Folders& folders, std::string modulePath)
       commandFolders_(std::make_unique<CommandFolders>(folders)) {}
 
 // The module stays loaded for the life of the process: the device's threads
-// may still be ending in its code.
+// may still be ending in its code. A load still under way is waited for as
+// long as the device itself would wait for its sound thread; past that, the
+// program ends there and then, as the device's own end does: the game has
+// closed, and the loader, which works on this object, cannot be left behind.
 LazySoundDevice::~LazySoundDevice() {
-  if (loader_.joinable()) loader_.join();
+  if (!loader_.joinable()) return;
+  std::unique_lock lock(mutex_);
+  auto limit = std::chrono::steady_clock::now() + std::chrono::milliseconds(kEndMs);
+  if (endBy_) limit = std::min(limit, *endBy_);
+  if (!settledNow_.wait_until(lock, limit, [this] { return settled_; })) {
+    std::fflush(nullptr);
+    std::_Exit(0);
+  }
+  lock.unlock();
+  loader_.join();
 }
 
 namespace {

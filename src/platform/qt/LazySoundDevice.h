@@ -8,6 +8,7 @@
 // game goes on, and the commands sent meanwhile reach the device once it is
 // there. Loaded as sound is turned on, it is there before the first play. A module that cannot be loaded is told once on
 // stderr, and the game plays on in silence.
+#include <chrono>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -30,7 +31,13 @@ class LazySoundDevice final : public SoundDevice {
   // folders: where the commands' relative paths start. modulePath: the
   // module's file; "" for the one beside the program.
   explicit LazySoundDevice(Folders& folders, std::string modulePath = {});
-  // Waits for a load still under way.
+  // The end waits this long for a load still under way, or until the
+  // close's deadline (endBy) when that comes first: the module's device
+  // waits as long for its own sound thread.
+  static constexpr int kEndMs = 700;
+
+  // Waits for a load still under way, up to kEndMs or the close's deadline;
+  // past that, ends the program there and then.
   ~LazySoundDevice() override;
   LazySoundDevice(const LazySoundDevice&) = delete;
   LazySoundDevice& operator=(const LazySoundDevice&) = delete;
