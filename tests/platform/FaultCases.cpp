@@ -6,6 +6,7 @@
 // stderr exactly what it could not store.
 #include "FaultCases.h"
 
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -374,6 +375,9 @@ void start(Run& r, const QString& self) {
   }
   r.process = std::make_unique<QProcess>();
   r.process->setProcessEnvironment(env);
+  // A group of its own, so that a hang ends everything it started (the X
+  // server, the program under it) along with it.
+  r.process->setChildProcessModifier([] { ::setpgid(0, 0); });
   r.clock.start();
   r.process->start(exe, args);
 }
@@ -432,7 +436,7 @@ int runCases(const QString& self, const QString& which) {
         took[i] = static_cast<double>(r.clock.elapsed()) / 1e3;
       } else if (r.clock.elapsed() > kLimitMs) {
         timedOut[i] = true;
-        r.process->kill();
+        ::kill(-static_cast<pid_t>(r.process->processId()), SIGKILL);
         r.process->waitForFinished(5000);
         took[i] = static_cast<double>(r.clock.elapsed()) / 1e3;
       } else {

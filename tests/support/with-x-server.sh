@@ -6,6 +6,8 @@
 # programs starting servers at the same moment never share one. The command
 # starts once the server answers and, with --wm, once openbox manages the
 # windows. A start still unfinished after the hang limit is told as a hang.
+# TERM, INT or HUP to this script is passed on to the command, and the
+# server and openbox end with it.
 # Usage: with-x-server.sh [--wm] COMMAND [ARGS...]
 set -uo pipefail
 manage=0
@@ -18,22 +20,40 @@ limit=${POKER_X_START_LIMIT:-120}
 dir=$(mktemp -d "${TMPDIR:-/tmp}/pokervora-x-XXXXXX")
 server=
 manager=
+command=
+signal=TERM
 finish() {
+  [[ -n $command ]] && end "$command" "$signal"
+  command=
   stop
   rm -rf "$dir"
 }
 trap finish EXIT
-trap 'exit 143' TERM
-trap 'exit 130' INT
+# The command runs in the background, so that a signal reaches these traps
+# at once rather than once the command has ended.
+trap 'signal=TERM; exit 143' TERM
+trap 'signal=INT; exit 130' INT
+trap 'signal=HUP; exit 129' HUP
 fail() {  # message [log]
   echo "with-x-server.sh: $1" >&2
   [[ -s ${2:-} ]] && sed 's/^/  | /' "$2" >&2
   exit 1
 }
 
+# Ends a child of this script with a signal (TERM by default) and reaps it;
+# one still running after a few seconds is hung on the signal and killed.
+end() {  # pid [signal]
+  kill -"${2:-TERM}" "$1" 2>/dev/null || return 0
+  local state tries=0
+  while state=$(ps -o stat= -p "$1" 2>/dev/null) && [[ $state != Z* ]] && ((tries++ < 100)); do
+    sleep 0.05
+  done
+  kill -KILL "$1" 2>/dev/null
+  wait "$1" 2>/dev/null
+}
 stop() {
-  [[ -n $manager ]] && kill "$manager" 2>/dev/null && wait "$manager" 2>/dev/null
-  [[ -n $server ]] && kill "$server" 2>/dev/null && wait "$server" 2>/dev/null
+  [[ -n $manager ]] && end "$manager"
+  [[ -n $server ]] && end "$server"
   manager=
   server=
 }
@@ -110,5 +130,17 @@ for try in 1 2 3; do
   ((try < 3)) || exit 1
 done
 
-"$@"
-exit $?
+# A command in the background has SIGINT and SIGQUIT ignored and its input
+# taken from /dev/null: both are given back, so that it answers Ctrl+C and
+# reads what this script reads.
+( trap - INT QUIT; exec "$@" ) <&0 &
+command=$!
+wait "$command"
+status=$?
+# A wait cut short by a trapped signal returns early: wait again.
+while state=$(ps -o stat= -p "$command" 2>/dev/null) && [[ $state != Z* ]]; do
+  wait "$command"
+  status=$?
+done
+command=
+exit "$status"

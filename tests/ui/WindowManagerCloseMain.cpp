@@ -51,12 +51,13 @@ class CloseWatch : public QObject {
       if (watched == &windows_.main || watched == windows_.main.windowHandle()) reached = "table";
       if (watched == &windows_.shuffle || watched == windows_.shuffle.windowHandle()) reached = "shuffle";
       if (!reached.empty()) shuffling = game_.ui.shuffle.FrmBarajando.Visible && !game_.closed();
-      reachedAny = !reached.empty();
+      *reachedAny = !reached.empty();
     }
     return false;
   }
   std::string reached;
-  std::atomic<bool> reachedAny{false};
+  // Shared with the thread that watches the close, which may outlive main.
+  std::shared_ptr<std::atomic<bool>> reachedAny = std::make_shared<std::atomic<bool>>(false);
   bool shuffling = false;
 
  private:
@@ -73,13 +74,14 @@ class CloseWatch : public QObject {
 // Ends the process unless it has ended by itself within the hang limit after
 // the close was sent: a close that never reached a window is told as such,
 // one that did and left the program running as a hang.
-void watchTheClose(const std::string& sent, const std::atomic<bool>& reached) {
-  std::thread([sent, &reached] {
+void watchTheClose(const std::string& sent, std::shared_ptr<const std::atomic<bool>> reached) {
+  std::thread([sent, reached = std::move(reached)] {
     std::this_thread::sleep_for(testing::hangLimit(std::chrono::seconds(20)));
-    const std::string said = reached ? "HUNG: still running long after the close\n"
-                                     : "the close never reached a window: " + sent + "\n";
+    const bool any = *reached;
+    const std::string said = any ? "HUNG: still running long after the close\n"
+                                 : "the close never reached a window: " + sent + "\n";
     (void)!::write(2, said.data(), said.size());
-    std::_Exit(reached ? 6 : 7);
+    std::_Exit(any ? 6 : 7);
   }).detach();
 }
 
