@@ -5,15 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QThread>
 #include <chrono>
 #include <optional>
 
@@ -23,8 +22,6 @@
 namespace poker {
 namespace {
 
-// Far above any honest start-up, first sound or close.
-const qint64 kHangMs = testing::hangLimit(std::chrono::seconds(60)).count();
 
 // The signals a process catches, as /proc tells them; none once it is gone.
 std::optional<quint64> caughtSignals(qint64 pid) {
@@ -50,15 +47,11 @@ bool soundOutputRuns(qint64 pid) {
   return false;
 }
 
-// Waits, within the hang limit, until `ready` holds or the process is gone.
+// Waits until `ready` holds or the process is gone; the test's hang guard
+// ends a wait that never does.
 template <typename Ready>
 bool waitFor(QProcess& p, Ready ready) {
-  QElapsedTimer clock;
-  clock.start();
-  while (p.state() != QProcess::NotRunning && !ready()) {
-    if (clock.elapsed() > kHangMs) return false;
-    p.waitForFinished(20);
-  }
+  while (p.state() != QProcess::NotRunning && !ready()) p.waitForFinished(20);
   return p.state() != QProcess::NotRunning;
 }
 
@@ -93,6 +86,9 @@ void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
 class SignalClose : public ::testing::TestWithParam<Row> {};
 
 TEST_P(SignalClose, EndsTheProgramAsTheCloseBoxDoes) {
+  testing::exitUnlessEndedWithin(std::chrono::seconds(60),
+                                 "HUNG: the program never came up, never played, or never ended after the signal\n",
+                                 6);
   const Row row = GetParam();
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
@@ -107,11 +103,13 @@ TEST_P(SignalClose, EndsTheProgramAsTheCloseBoxDoes) {
   program.setProcessChannelMode(QProcess::ForwardedChannels);
   // As a program started in the foreground of a terminal: whatever this test
   // was started with, the three signals have their default actions.
+  // It goes with the test, should the hang guard end the test.
   program.setChildProcessModifier([] {
     for (const int s : {SIGTERM, SIGINT, SIGHUP}) ::signal(s, SIG_DFL);
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
   });
   program.start(row.sound ? POKER_SOUND_ON_GAME : POKER_PROGRAM, {});
-  ASSERT_TRUE(program.waitForStarted(static_cast<int>(kHangMs)));
+  ASSERT_TRUE(program.waitForStarted(-1));
   const qint64 pid = program.processId();
 
   // The game is up once it catches the three signals.
@@ -126,11 +124,7 @@ TEST_P(SignalClose, EndsTheProgramAsTheCloseBoxDoes) {
   }
 
   ASSERT_EQ(::kill(static_cast<pid_t>(pid), row.signal), 0);
-  if (!program.waitForFinished(static_cast<int>(kHangMs))) {
-    program.kill();
-    program.waitForFinished();
-    FAIL() << "still running long after the signal";
-  }
+  program.waitForFinished(-1);
   EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(program.exitCode(), 0);
   const QSettings stored(config + "/Dovrel/Dovrel.conf", QSettings::IniFormat);
