@@ -83,6 +83,10 @@ class SoundDevice {
   // The program is closing: the device's end, when it comes, waits for its
   // threads until `deadline` at the latest, then gives them up.
   virtual void endBy(std::chrono::steady_clock::time_point deadline) { (void)deadline; }
+  // With no close's deadline, an end waits this long for its threads; one
+  // that has not ended by then ends the program there and then: the game
+  // has closed, and a close must end the program whatever the sound does.
+  static constexpr int kEndMs = 700;
 };
 
 // The process's folders, for the relative paths of the sound commands.

@@ -31,11 +31,6 @@ class LazySoundDevice final : public SoundDevice {
   // folders: where the commands' relative paths start. modulePath: the
   // module's file; "" for the one beside the program.
   explicit LazySoundDevice(Folders& folders, std::string modulePath = {});
-  // The end waits this long for a load still under way, or until the
-  // close's deadline (endBy) when that comes first: the module's device
-  // waits as long for its own sound thread.
-  static constexpr int kEndMs = 700;
-
   // Waits for a load still under way, up to kEndMs or the close's deadline;
   // past that, ends the program there and then.
   ~LazySoundDevice() override;

@@ -51,11 +51,6 @@ class MixSoundDevice final : public SoundDevice {
   static constexpr std::int64_t kKeptInputBytes = 64 << 20;
   // At most this many files of a folder are decoded ahead.
   static constexpr std::size_t kAheadFiles = 64;
-  // The end of the device waits this long for the sound thread, or until the
-  // close's deadline (endBy) when that comes first; a thread that has not
-  // ended by then ends the program there and then: the game has closed, and
-  // a close must end the program whatever the sound does.
-  static constexpr int kEndMs = 700;
 
   // folders: where the commands' relative paths start; null for the
   // process's current folder. output: made on the sound thread's first play.
